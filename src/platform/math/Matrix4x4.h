@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+// Column-major 4x4 matrix (element (row, col) is m[col * 4 + row]), acting on column vectors.
+struct Matrix4x4 {
+    float m[16] = {};
+
+    float& operator()(int row, int col) { return m[col * 4 + row]; }
+    float operator()(int row, int col) const { return m[col * 4 + row]; }
+    bool operator==(const Matrix4x4&) const = default;
+
+    static Matrix4x4 Identity();
+    // Scales, then rotates, then translates.
+    static Matrix4x4 TRS(Vector3 position, Quaternion rotation, Vector3 scale);
+    // OpenGL clip space (depth -1..1) for a right-handed view looking down -z.
+    static Matrix4x4 Perspective(float fovYDegrees, float aspect, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
+
+    // Transforms a point including the perspective divide.
+    Vector3 MultiplyPoint(Vector3 p) const;
+    // Transforms a point by an affine matrix (bottom row ignored).
+    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    // Transforms a direction (translation ignored).
+    Vector3 MultiplyVector(Vector3 v) const;
+    // A singular matrix gives the zero matrix.
+    Matrix4x4 Inverse() const;
+    Matrix4x4 Transpose() const;
+};
+
+Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
+
+}  // namespace platform
