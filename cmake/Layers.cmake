@@ -1,0 +1,25 @@
+# lifespan_layer(NAME DIR... [EXCLUDE regex] [ONLY regex])
+# One object library per layer, built from every .cpp below the folders. Object libraries keep
+# every translation unit in the link, so component types that register themselves by name from a
+# static initialiser are never dropped by the linker.
+function(lifespan_layer name)
+  cmake_parse_arguments(L "" "EXCLUDE;ONLY" "" ${ARGN})
+  set(sources "")
+  foreach(dir IN LISTS L_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(L_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
+  if(L_ONLY)
+    list(FILTER sources INCLUDE REGEX "${L_ONLY}")
+  endif()
+  if(NOT sources)
+    # A layer with no code yet still links, so the build stays whole while it grows.
+    set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} OBJECT ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
+  target_compile_options(${name} PRIVATE -Wall -Wextra)
+endfunction()

@@ -1,0 +1,50 @@
+#pragma once
+// A behaviour is a component with steps run by the frame loop. Every hook is optional:
+//   Awake        once, when its object is first active in a live scene, after the whole scene
+//                or copy around it is built and every field is filled
+//   OnEnable     each time it becomes active and enabled
+//   Start        once, just before the first frame in which it is active and enabled
+//                (a hidden object's Start waits until it is shown); types may declare an order
+//   Update       every frame, in creation order, once Start has run
+//   OnTriggerEnter  when a trigger contact with another collider begins
+//   OnDisable    each time it stops being active and enabled, and before it is destroyed
+//   OnDestroy    when it is destroyed (only if Awake ran)
+// A behaviour owns the timed routines started on it; destroying it ends them where they are.
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace platform {
+
+class Collider;
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value);
+    bool IsActiveAndEnabled() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Runtime;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    bool enabledNotified = false;  // OnEnable ran and OnDisable has not yet
+    bool hasRoutines = false;
+    uint64_t creationSequence = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+// A component is a part of a scene object: its transform, a mesh renderer, a collider, a
+// behaviour. The object owns its components; destroying the object destroys them.
+//
+// Each component type lists its fields once, in declaration order, in Fields(); the same list
+// serves loading from data, copying templates and the developer inspector.
+#include "platform/core/Object.h"
+#include "platform/core/TypeInfo.h"
+
+namespace platform {
+
+class FieldVisitor;
+class SceneObject;
+class Transform;
+
+class Component : public Object {
+public:
+    virtual const TypeInfo& Type() const = 0;
+    virtual void Fields(FieldVisitor&) {}
+
+    SceneObject& GetSceneObject() const { return *owner; }
+    Transform& GetTransform() const;
+
+    template <class T> T* GetComponent() const;
+
+private:
+    friend class SceneObject;
+    SceneObject* owner = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// Base of everything a Ref<T> can name: scene objects, components and assets. Each object takes
+// a slot in a process-wide table on construction and frees it on destruction; the slot's
+// generation rises each time, so a handle to a destroyed object reads as empty instead of
+// dangling (see Ref.h).
+#include <cstdint>
+
+namespace platform {
+
+struct ObjectId {
+    uint32_t index = 0;       // 0 is never used: an id of zero names nothing
+    uint32_t generation = 0;
+    friend bool operator==(ObjectId, ObjectId) = default;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    ObjectId Id() const { return id; }
+
+    // Looks an id up; nullptr once the object is gone. Cheap: a bounds check and a compare.
+    static Object* Find(ObjectId id);
+    static uint32_t LiveCount();  // objects alive in the process, for leak checks
+
+    // Scratch link used while a tree is copied: source objects point at their copies so that
+    // references inside the copy can be remapped without a lookup table.
+    Object* copyTwin = nullptr;
+
+private:
+    ObjectId id;
+};
+
+} // namespace platform

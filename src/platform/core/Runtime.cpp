@@ -1,0 +1,306 @@
+#include "platform/core/Runtime.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace platform {
+namespace {
+
+Runtime* current = nullptr;
+
+template <class Fn>
+void ForEachBehaviour(SceneObject& object, Fn&& fn) {
+    for (const auto& component : object.Components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) fn(*behaviour);
+    }
+    for (const auto& child : object.Children()) ForEachBehaviour(*child, fn);
+}
+
+std::vector<Ref<Behaviour>> BehavioursOf(SceneObject& object) {
+    std::vector<Ref<Behaviour>> found;
+    ForEachBehaviour(object, [&](Behaviour& b) { found.emplace_back(&b); });
+    return found;
+}
+
+} // namespace
+
+const char* Application::Version() { return LIFESPAN_VERSION; }
+
+Runtime::Runtime(RuntimeOptions opts)
+    : random(opts.seed), options(opts), active(std::make_unique<Scene>("", -1)),
+      persistent(std::make_unique<Scene>("DontDestroyOnLoad", -1)), previous(current) {
+    current = this;
+}
+
+Runtime::~Runtime() {
+    DestroyAllIn(*active);
+    DestroyAllIn(*persistent);
+    routines.StopEverything();
+    current = previous;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no runtime: create a platform::Runtime (or an Engine) first");
+    return *current;
+}
+
+Runtime* Runtime::CurrentOrNull() { return current; }
+
+void Runtime::Step(float dt) {
+    AdvanceTime(dt);                                  // 1
+    routines.BeginFrame(frameCount, time);
+    if (readInput) readInput();
+    RunDueStarts();                                   // 2
+    if (deliverContacts) deliverContacts();           // 3
+    RunUpdates();                                     // 4
+    routines.AdvanceWaits();                          // 5
+    routines.SetStage(FrameStage::Render);            // 6
+    if (render) render();
+    routines.AdvanceEndOfFrame();                     // 7
+    routines.SetStage(FrameStage::Late);              // 8
+    FlushDestroys();
+    LoadPendingScene();
+}
+
+void Runtime::AdvanceTime(float dt) {
+    unscaledDeltaTime = dt;
+    deltaTime = dt * timeScale;
+    time += deltaTime;
+    unscaledTime += dt;
+    ++frameCount;
+}
+
+void Runtime::RunDueStarts() {
+    dueStarts.clear();
+    for (ObjectId id : pendingStarts) {
+        auto* behaviour = static_cast<Behaviour*>(Object::Find(id));
+        if (behaviour && !behaviour->started && behaviour->IsActiveAndEnabled()) dueStarts.push_back(behaviour);
+    }
+    if (dueStarts.empty()) return;
+    std::stable_sort(dueStarts.begin(), dueStarts.end(), [](const Behaviour* a, const Behaviour* b) {
+        return a->Type().executionOrder < b->Type().executionOrder;
+    });
+    for (Behaviour* behaviour : dueStarts) behaviour->started = true;
+    std::erase_if(pendingStarts, [](ObjectId id) {
+        auto* b = static_cast<Behaviour*>(Object::Find(id));
+        return !b || b->started;
+    });
+    // A Start may destroy a behaviour that is due after it: look each one up again.
+    std::vector<Ref<Behaviour>> due(dueStarts.begin(), dueStarts.end());
+    for (const Ref<Behaviour>& behaviour : due) {
+        if (Behaviour* b = behaviour.Get()) b->Start();
+    }
+}
+
+void Runtime::RunUpdates() {
+    const size_t count = behaviours.size();  // behaviours made during this step start next frame
+    size_t dead = 0;
+    for (size_t i = 0; i < count; ++i) {
+        auto* behaviour = static_cast<Behaviour*>(Object::Find(behaviours[i]));
+        if (!behaviour) {
+            ++dead;
+            continue;
+        }
+        if (behaviour->started && behaviour->IsActiveAndEnabled()) behaviour->Update();
+    }
+    if (dead * 2 > behaviours.size()) {
+        std::erase_if(behaviours, [](ObjectId id) { return Object::Find(id) == nullptr; });
+    }
+}
+
+size_t Runtime::LiveBehaviourCount() const {
+    return std::count_if(behaviours.begin(), behaviours.end(), [](ObjectId id) { return Object::Find(id); });
+}
+
+void Runtime::Register(Behaviour& behaviour) {
+    behaviour.creationSequence = nextSequence++;
+    behaviours.push_back(behaviour.Id());
+    pendingStarts.push_back(behaviour.Id());
+}
+
+void Runtime::MakeLive(SceneObject& object, Scene& scene) {
+    object.scene = &scene;
+    for (const auto& component : object.components) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Register(*behaviour);
+    }
+    for (const auto& child : object.children) MakeLive(*child, scene);
+}
+
+void Runtime::WakeSubtree(SceneObject& object) {
+    for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+        if (Behaviour* b = behaviour.Get()) RefreshEnabled(*b);
+    }
+}
+
+void Runtime::RefreshEnabled(Behaviour& behaviour) {
+    if (!behaviour.GetSceneObject().IsLive()) return;
+    const bool shouldRun = behaviour.IsActiveAndEnabled();
+    if (shouldRun && !behaviour.enabledNotified) {
+        Ref<Behaviour> self(&behaviour);
+        if (!behaviour.awoken) {
+            behaviour.awoken = true;
+            behaviour.Awake();
+        }
+        if (!self || !behaviour.IsActiveAndEnabled() || behaviour.enabledNotified) return;
+        behaviour.enabledNotified = true;
+        behaviour.OnEnable();
+    } else if (!shouldRun && behaviour.enabledNotified) {
+        behaviour.enabledNotified = false;
+        behaviour.OnDisable();
+    }
+}
+
+void Runtime::RefreshSubtree(SceneObject& object) { WakeSubtree(object); }
+
+void Runtime::OnComponentAdded(Component& component) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    if (!behaviour || !component.GetSceneObject().IsLive()) return;
+    Register(*behaviour);
+    RefreshEnabled(*behaviour);
+}
+
+SceneObject& Runtime::Attach(std::unique_ptr<SceneObject> root, Transform* parent) {
+    SceneObject& attached = *root;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    roots.push_back(std::move(root));
+    AttachAll(std::move(roots), parent);
+    return attached;
+}
+
+void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transform* parent) {
+    std::vector<Ref<SceneObject>> attached;
+    for (auto& root : roots) {
+        attached.emplace_back(root.get());
+        if (parent) {
+            SceneObject& holder = parent->GetSceneObject();
+            root->parent = &holder;
+            MakeLive(*root, *holder.GetScene());
+            holder.children.push_back(std::move(root));
+        } else {
+            root->parent = nullptr;
+            MakeLive(*root, *active);
+            active->roots.push_back(std::move(root));
+        }
+    }
+    // Awake runs once the whole batch is in place and every field is filled.
+    for (const Ref<SceneObject>& object : attached) {
+        if (SceneObject* o = object.Get()) WakeSubtree(*o);
+    }
+}
+
+void Runtime::EndBehaviour(Behaviour& behaviour) {
+    Ref<Behaviour> self(&behaviour);
+    if (behaviour.enabledNotified) {
+        behaviour.enabledNotified = false;
+        behaviour.OnDisable();
+    }
+    if (self && behaviour.awoken) {
+        behaviour.awoken = false;
+        behaviour.OnDestroy();
+    }
+    if (self) routines.StopAll(behaviour.Id());
+}
+
+void Runtime::DestroyObjectNow(SceneObject& object) {
+    Ref<SceneObject> self(&object);
+    if (object.IsLive()) {
+        for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+            if (Behaviour* b = behaviour.Get()) EndBehaviour(*b);
+        }
+    }
+    if (!self) return;  // an OnDestroy destroyed it already
+    if (object.scene || object.parent) object.DetachFromHierarchy().reset();
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+        Ref<Component> self(&component);
+        if (component.GetSceneObject().IsLive()) EndBehaviour(*behaviour);
+        if (!self) return;
+    }
+    assert(!dynamic_cast<Transform*>(&component) && "a transform goes with its object: destroy the object");
+    auto& list = component.GetSceneObject().components;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Runtime::Destroy(Object* object) {
+    if (object) destroyQueue.push_back(object->Id());
+}
+
+void Runtime::DestroyImmediate(Object* object) {
+    if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {
+        DestroyObjectNow(*sceneObject);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(*component);
+    } else if (object) {
+        Log::Warning("only scene objects and components can be destroyed; assets live for the process");
+    }
+}
+
+void Runtime::FlushDestroys() {
+    // Destroys requested by OnDestroy steps run in this same flush.
+    for (size_t i = 0; i < destroyQueue.size(); ++i) {
+        if (Object* object = Object::Find(destroyQueue[i])) DestroyImmediate(object);
+    }
+    destroyQueue.clear();
+}
+
+void Runtime::DontDestroyOnLoad(SceneObject& object) {
+    assert(!object.parent && "only a root object can persist across scene loads: unparent it first");
+    if (object.scene == persistent.get() || !object.scene) return;
+    std::unique_ptr<SceneObject> moved = object.DetachFromHierarchy();
+    moved->SetSceneInSubtree(persistent.get());
+    persistent->roots.push_back(std::move(moved));
+}
+
+void Runtime::DestroyAllIn(Scene& scene) {
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& root : scene.roots) roots.emplace_back(root.get());
+    for (const Ref<SceneObject>& root : roots) {
+        if (SceneObject* r = root.Get()) DestroyObjectNow(*r);
+    }
+}
+
+bool Runtime::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildScenes.size())) {
+        Log::Error("no scene has build index " + std::to_string(buildIndex));
+        return false;
+    }
+    pendingScene = buildScenes[buildIndex];
+    return true;
+}
+
+bool Runtime::LoadScene(const std::string& name) {
+    if (std::find(buildScenes.begin(), buildScenes.end(), name) == buildScenes.end()) {
+        Log::Error("no scene is named \"" + name + "\"");
+        return false;
+    }
+    pendingScene = name;
+    return true;
+}
+
+void Runtime::LoadPendingScene() {
+    if (!pendingScene) return;
+    std::string name = std::move(*pendingScene);
+    pendingScene.reset();
+    DestroyAllIn(*active);
+    FlushDestroys();
+    int index = static_cast<int>(std::find(buildScenes.begin(), buildScenes.end(), name) - buildScenes.begin());
+    active = std::make_unique<Scene>(name, index);
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    if (sceneBuilder && !sceneBuilder(name, roots)) Log::Error("scene \"" + name + "\" could not be built; it is empty");
+    AttachAll(std::move(roots));
+    sceneLoaded.Invoke(*active);
+}
+
+void Destroy(Object* object) { Runtime::Current().Destroy(object); }
+void DestroyImmediate(Object* object) { Runtime::Current().DestroyImmediate(object); }
+void DontDestroyOnLoad(SceneObject& object) { Runtime::Current().DontDestroyOnLoad(object); }
+Random& Rng() { return Runtime::Current().random; }
+
+} // namespace platform

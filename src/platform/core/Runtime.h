@@ -1,0 +1,117 @@
+#pragma once
+// The frame loop and the world it runs: the active scene, the persistent scene, every live
+// behaviour, the timed routines, time and the random source. One runtime is current at a time;
+// the static facades (Time, SceneManager, Destroy, ...) reach it through Runtime::Current().
+//
+// Order of one frame (Step):
+//   1. time advances (scaled frame time, time since start) and input is read
+//   2. Start of the behaviours that are due, by execution order, then creation order
+//   3. trigger contacts are found from the current positions and delivered
+//   4. Update of every started, active and enabled behaviour, in creation order
+//   5. timed routines waiting for a frame or for seconds advance, in the order they were started
+//   6. rendering
+//   7. routines waiting for the end of the frame
+//   8. deferred destroys, then a pending scene load
+#include "platform/core/Event.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/math/Random.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Behaviour;
+
+struct RuntimeOptions {
+    float fixedDeltaTime = 1.0f / 60.0f;  // the frame time of StepFixed (headless and tests)
+    uint64_t seed = 1;
+};
+
+class Runtime {
+public:
+    using SceneBuilder = std::function<bool(const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots)>;
+
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* CurrentOrNull();
+
+    void Step(float unscaledDeltaTime);
+    void StepFixed() { Step(options.fixedDeltaTime); }
+    const RuntimeOptions& Options() const { return options; }
+
+    // Hooks filled by the engine for steps 1, 3 and 6.
+    std::function<void()> readInput, deliverContacts, render;
+
+    // Time.
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    double time = 0, unscaledTime = 0;
+    uint64_t frameCount = 0;
+    int targetFrameRate = -1;
+    bool quitRequested = false;
+    Random random;
+
+    // Scenes: a build list of names (index = build index) and a builder that makes their objects.
+    std::vector<std::string> buildScenes;
+    SceneBuilder sceneBuilder;
+    Event<void(Scene&)> sceneLoaded;
+    Scene& ActiveScene() { return *active; }
+    Scene& PersistentScene() { return *persistent; }
+    bool LoadScene(int buildIndex);          // at the end of this frame; false for a bad index
+    bool LoadScene(const std::string& name); // at the end of this frame; false for an unknown name
+    void LoadPendingScene();                 // step 8; also used once at start-up
+
+    // Objects.
+    SceneObject& Attach(std::unique_ptr<SceneObject> root, Transform* parent = nullptr);
+    void AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transform* parent = nullptr);
+    void Destroy(Object* object);           // at the end of the frame
+    void DestroyImmediate(Object* object);  // now; for the one place that needs it
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // Lifecycle plumbing used by SceneObject and Behaviour.
+    void OnComponentAdded(Component& component);
+    void RefreshEnabled(Behaviour& behaviour);
+    void RefreshSubtree(SceneObject& object);
+    RoutineScheduler routines;
+
+    size_t LiveBehaviourCount() const;
+
+private:
+    void AdvanceTime(float dt);
+    void RunDueStarts();
+    void RunUpdates();
+    void FlushDestroys();
+    void Register(Behaviour& behaviour);
+    void MakeLive(SceneObject& object, Scene& scene);
+    void WakeSubtree(SceneObject& object);
+    void DestroyObjectNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+    void EndBehaviour(Behaviour& behaviour);
+    void DestroyAllIn(Scene& scene);
+
+    RuntimeOptions options;
+    std::unique_ptr<Scene> active, persistent;
+    std::optional<std::string> pendingScene;
+    std::vector<ObjectId> behaviours;       // creation order
+    std::vector<ObjectId> pendingStarts;
+    std::vector<Behaviour*> dueStarts;      // reused every frame
+    std::vector<ObjectId> destroyQueue;
+    uint64_t nextSequence = 1;
+    Runtime* previous = nullptr;
+};
+
+// Facades for game code.
+void Destroy(Object* object);
+void DestroyImmediate(Object* object);
+void DontDestroyOnLoad(SceneObject& object);
+Random& Rng();
+
+} // namespace platform

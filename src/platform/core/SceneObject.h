@@ -1,0 +1,110 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a transform and components. A scene owns its
+// root objects and an object owns its children; destroying an object destroys its subtree.
+//
+// An object is live when it belongs to a scene of the running game; templates and objects being
+// built by a loader are not, and their behaviours run no steps until they are attached.
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Scene;
+
+class SceneObject final : public Object {
+public:
+    explicit SceneObject(std::string name = "SceneObject");
+    ~SceneObject() override;
+
+    // Makes an empty live object at the root of the active scene.
+    static SceneObject& Create(std::string name);
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Transform& GetTransform() { return transform; }
+    const Transform& GetTransform() const { return transform; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    Scene* GetScene() const { return scene; }
+    bool IsLive() const { return scene != nullptr; }
+    SceneObject* Parent() const { return parent; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    template <class T> T* AddComponent();
+    Component& AddComponent(std::unique_ptr<Component> component);
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+
+    // Building trees (loaders, copies): attaches a child without any lifecycle steps; the tree
+    // is made live as a whole later.
+    SceneObject& AdoptChild(std::unique_ptr<SceneObject> child);
+
+private:
+    friend class Transform;
+    friend class Runtime;
+    friend class Scene;
+    std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
+    std::unique_ptr<SceneObject> DetachFromHierarchy();  // from its parent or its scene's roots
+    void SetSceneInSubtree(Scene* newScene);
+
+    Transform transform;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    SceneObject* parent = nullptr;
+    Scene* scene = nullptr;
+    bool activeSelf = true;
+};
+
+template <class T>
+T* SceneObject::AddComponent() {
+    return static_cast<T*>(&AddComponent(std::make_unique<T>()));
+}
+
+template <class T>
+T* SceneObject::GetComponent() const {
+    if constexpr (std::is_same_v<T, Transform>) {
+        return const_cast<Transform*>(&transform);
+    } else {
+        for (const auto& component : components) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+}
+
+template <class T>
+T* SceneObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+    if (T* found = GetComponent<T>()) return found;
+    for (const auto& child : children) {
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& component : components) {
+        if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+    }
+    for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+} // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/core/Transform.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+
+#include <cassert>
+
+namespace platform {
+
+LIFESPAN_REGISTER_COMPONENT(Transform)
+
+void Transform::Fields(FieldVisitor& f) {
+    f("position", localPosition);
+    f("rotation", localRotation);
+    f("scale", localScale);
+}
+
+Transform* Transform::Parent() const {
+    SceneObject* parent = GetSceneObject().Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    const Transform* parent = Parent();
+    return parent ? parent->LocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::Position() const {
+    const Transform* parent = Parent();
+    return parent ? parent->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* parent = Parent();
+    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::Rotation() const {
+    const Transform* parent = Parent();
+    return parent ? (parent->Rotation() * localRotation).Normalized() : localRotation;
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* parent = Parent();
+    localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * world : world).Normalized();
+}
+
+Vector3 Transform::LossyScale() const {
+    const Transform* parent = Parent();
+    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
+}
+
+size_t Transform::ChildCount() const { return GetSceneObject().Children().size(); }
+
+Transform& Transform::GetChild(size_t index) const { return GetSceneObject().Children().at(index)->GetTransform(); }
+
+void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
+    SceneObject& self = GetSceneObject();
+    if (Parent() == newParent) return;
+    for (const Transform* t = newParent; t; t = t->Parent()) {
+        assert(t != this && "an object cannot become a child of its own subtree");
+        if (t == this) return;
+    }
+    const Vector3 worldPosition = Position();
+    const Quaternion worldRotation = Rotation();
+    const Vector3 worldScale = LossyScale();
+    MoveUnder(newParent);
+    if (keepWorldPose) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        const Vector3 parentScale = newParent ? newParent->LossyScale() : Vector3::One();
+        localScale = {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z};
+    }
+    // Moving under an inactive parent (or out from under one) can switch behaviours on or off.
+    if (self.IsLive()) Runtime::Current().RefreshSubtree(self);
+}
+
+void Transform::MoveUnder(Transform* newParent) {
+    SceneObject& self = GetSceneObject();
+    std::unique_ptr<SceneObject> moved = self.DetachFromHierarchy();
+    if (!newParent) {
+        self.scene->roots.push_back(std::move(moved));
+        return;
+    }
+    SceneObject& holder = newParent->GetSceneObject();
+    assert(holder.IsLive() == self.IsLive() && "a live object and a template cannot be mixed");
+    self.parent = &holder;
+    if (holder.scene != self.scene) self.SetSceneInSubtree(holder.scene);
+    holder.children.push_back(std::move(moved));
+}
+
+} // namespace platform

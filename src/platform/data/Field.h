@@ -1,0 +1,178 @@
+#pragma once
+// Field reflection. A component, asset or plain record lists its fields once, in declaration
+// order:
+//
+//   void Stretcher::Fields(platform::FieldVisitor& f) {
+//       f("launchLine", launchLine);
+//       f("speed", speed);
+//   }
+//
+// Each field is passed with a FieldType that says what it is (number, vector, reference, list,
+// nested record, ...) and how to copy it. Loading from JSON, copying templates, remapping
+// references inside copies and the inspector are all visitors. This header stays light (no JSON)
+// because every component includes it.
+#include "platform/core/Object.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/math/Color.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class FieldVisitor;
+
+enum class FieldKind { Bool, Int, Float, String, Vector2, Vector3, Quaternion, Color, Curve, Enum, Ref, List, Record };
+
+struct EnumName {
+    const char* name;
+    int value;
+};
+
+struct FieldType {
+    FieldKind kind;
+    void (*copy)(void* to, const void* from);
+    // Ref: set the target (false when the object is of the wrong type) and read it back.
+    bool (*setRef)(void* field, Object* target) = nullptr;
+    Object* (*getRef)(const void* field) = nullptr;
+    // List: element type and access.
+    const FieldType* element = nullptr;
+    size_t (*size)(const void* list) = nullptr;
+    void (*resize)(void* list, size_t count) = nullptr;
+    void* (*at)(void* list, size_t index) = nullptr;
+    // Record: its own field list.
+    void (*visit)(void* record, FieldVisitor& visitor) = nullptr;
+    // Enum: value as an integer, and its names when the type declares them.
+    int (*getInt)(const void* field) = nullptr;
+    void (*setInt)(void* field, int value) = nullptr;
+    const std::vector<EnumName>* enumNames = nullptr;
+};
+
+template <class T> const FieldType& FieldTypeOf();
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+    virtual void Visit(const char* name, void* field, const FieldType& type) = 0;
+
+    template <class T>
+    void operator()(const char* name, T& field) {
+        Visit(name, &field, FieldTypeOf<T>());
+    }
+};
+
+// A plain record takes part by having `void Fields(FieldVisitor&)`.
+template <class T>
+concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); } && !std::is_base_of_v<Object, T>;
+
+// An enumeration may name its values for data files by specialising this.
+template <class E>
+struct EnumNames {
+    static const std::vector<EnumName>* Get() { return nullptr; }
+};
+
+namespace field_detail {
+
+template <class T> void Copy(void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); }
+
+template <class T> constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_integral_v<T>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
+    else if constexpr (std::is_same_v<T, Vector2>) return FieldKind::Vector2;
+    else if constexpr (std::is_same_v<T, Vector3>) return FieldKind::Vector3;
+    else if constexpr (std::is_same_v<T, Quaternion>) return FieldKind::Quaternion;
+    else if constexpr (std::is_same_v<T, Color>) return FieldKind::Color;
+    else if constexpr (std::is_same_v<T, Curve>) return FieldKind::Curve;
+    else static_assert(sizeof(T) == 0, "this field type cannot be listed: add it to FieldKind");
+}
+
+template <class T> struct Maker {
+    static FieldType Make() {
+        FieldType t{KindOf<T>(), &Copy<T>};
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            t.getInt = [](const void* f) { return static_cast<int>(*static_cast<const T*>(f)); };
+            t.setInt = [](void* f, int v) { *static_cast<T*>(f) = static_cast<T>(v); };
+        }
+        return t;
+    }
+};
+
+template <class T>
+    requires std::is_enum_v<T>
+struct Maker<T> {
+    static FieldType Make() {
+        FieldType t{FieldKind::Enum, &Copy<T>};
+        t.getInt = [](const void* f) { return static_cast<int>(*static_cast<const T*>(f)); };
+        t.setInt = [](void* f, int v) { *static_cast<T*>(f) = static_cast<T>(v); };
+        t.enumNames = EnumNames<T>::Get();
+        return t;
+    }
+};
+
+template <class T>
+    requires FieldRecord<T>
+struct Maker<T> {
+    static FieldType Make() {
+        FieldType t{FieldKind::Record, &Copy<T>};
+        t.visit = [](void* r, FieldVisitor& v) { static_cast<T*>(r)->Fields(v); };
+        return t;
+    }
+};
+
+// What a reference field of type T takes from the object named in data: the object itself when
+// it is a T, else the named scene object's transform or first T component, or a named
+// component's scene object.
+template <class T> T* ResolveRefTarget(Object* named) {
+    if (auto* direct = dynamic_cast<T*>(named)) return direct;
+    if (auto* object = dynamic_cast<SceneObject*>(named)) {
+        if constexpr (std::is_base_of_v<Component, T>) return object->GetComponent<T>();
+    }
+    if (auto* component = dynamic_cast<Component*>(named)) {
+        if constexpr (std::is_same_v<T, SceneObject>) return &component->GetSceneObject();
+        if constexpr (std::is_base_of_v<Component, T>) return component->GetComponent<T>();
+    }
+    return nullptr;
+}
+
+template <class T> struct Maker<Ref<T>> {
+    static FieldType Make() {
+        FieldType t{FieldKind::Ref, &Copy<Ref<T>>};
+        t.setRef = [](void* f, Object* named) {
+            T* target = named ? ResolveRefTarget<T>(named) : nullptr;
+            if (named && !target) return false;
+            *static_cast<Ref<T>*>(f) = Ref<T>(target);
+            return true;
+        };
+        t.getRef = [](const void* f) -> Object* { return static_cast<const Ref<T>*>(f)->Get(); };
+        return t;
+    }
+};
+
+template <class T> struct Maker<std::vector<T>> {
+    static FieldType Make() {
+        FieldType t{FieldKind::List, &Copy<std::vector<T>>};
+        t.element = &FieldTypeOf<T>();
+        t.size = [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); };
+        t.resize = [](void* l, size_t n) { static_cast<std::vector<T>*>(l)->resize(n); };
+        t.at = [](void* l, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; };
+        return t;
+    }
+};
+
+} // namespace field_detail
+
+template <class T>
+const FieldType& FieldTypeOf() {
+    static const FieldType type = field_detail::Maker<T>::Make();
+    return type;
+}
+
+} // namespace platform
