@@ -1,0 +1,61 @@
+#include "platform/Engine.h"
+
+#include "platform/core/Log.h"
+#include "platform/data/FieldJson.h"
+#include "platform/data/SceneLoader.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform {
+
+std::string EngineOptions::DefaultDataDir() {
+    if (const char* dir = std::getenv("LIFESPAN_DATA_DIR"); dir && *dir) return dir;
+    return LIFESPAN_SOURCE_DATA_DIR;
+}
+
+std::string EngineOptions::DefaultUserDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lifespan";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/lifespan";
+    return "lifespan-data";
+}
+
+Engine::Engine(EngineOptions opts)
+    : options(std::move(opts)), prefs((options.userDir.empty() ? EngineOptions::DefaultUserDir() : options.userDir) + "/prefs.json"),
+      resources(options.dataDir), runtime({options.fixedDeltaTime, options.seed}) {
+    ReadBuildList();
+    runtime.sceneBuilder = [this](const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots) {
+        return SceneLoader::BuildScene(resources.DataDir() + "/scenes/" + name + ".json", roots, resources);
+    };
+}
+
+Engine::~Engine() = default;
+
+void Engine::ReadBuildList() {
+    const std::string path = options.dataDir + "/scenes/build.json";
+    std::optional<std::string> text = resources.LoadText("scenes/build.json");
+    Json list = text ? Json::parse(*text, nullptr, false) : Json();
+    auto scenes = list.is_object() ? list.find("scenes") : list.end();
+    if (scenes == list.end() || !scenes->is_array()) {
+        Log::Warning(path + ": expected {\"scenes\": [names in build order]}; no scenes can be loaded");
+        return;
+    }
+    for (const Json& name : *scenes) {
+        if (name.is_string()) runtime.buildScenes.push_back(name.get<std::string>());
+        else Log::Warning(path + ": scenes: expected scene names, found " + DescribeJson(name));
+    }
+}
+
+bool Engine::StartScene(int buildIndex) {
+    if (!runtime.LoadScene(buildIndex)) return false;
+    runtime.LoadPendingScene();
+    return true;
+}
+
+bool Engine::StartScene(const std::string& name) {
+    if (!runtime.LoadScene(name)) return false;
+    runtime.LoadPendingScene();
+    return true;
+}
+
+} // namespace platform

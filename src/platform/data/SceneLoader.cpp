@@ -1,0 +1,267 @@
+#include "platform/data/SceneLoader.h"
+
+#include "platform/core/Asset.h"
+#include "platform/core/Layers.h"
+#include "platform/data/CurveAsset.h"
+#include "platform/data/FieldJson.h"
+#include "platform/data/Instantiate.h"
+#include "platform/data/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+struct PendingRef {
+    std::string text;
+    void* field;
+    const FieldType* type;
+    std::string path;
+};
+
+// Builds the objects of one file; references are resolved once the whole file is built, so a
+// "#id" may name an object that comes later in the file.
+class TreeBuilder {
+public:
+    TreeBuilder(const std::string& path, Resources& store) : resources(store) {
+        context.file = path;
+        context.resolveRef = [this](const std::string& text, void* field, const FieldType& type, const std::string& at) {
+            pending.push_back({text, field, &type, at});
+            return true;
+        };
+        context.findCurve = [this](const std::string& name) -> const Curve* {
+            auto* asset = resources.Load<CurveAsset>(name);
+            return asset ? &asset->curve : nullptr;
+        };
+    }
+
+    std::optional<Json> Parse() {
+        std::ifstream file(context.file, std::ios::binary);
+        if (!file) {
+            context.Error("", "cannot be read");
+            return std::nullopt;
+        }
+        std::stringstream text;
+        text << file.rdbuf();
+        Json parsed = Json::parse(text.str(), nullptr, false);
+        if (parsed.is_discarded()) {
+            context.Error("", "is not valid JSON");
+            return std::nullopt;
+        }
+        return parsed;
+    }
+
+    std::unique_ptr<SceneObject> BuildObject(const Json& data, const std::string& path) {
+        if (!data.is_object()) {
+            context.Error(path, "expected an object, found " + DescribeJson(data));
+            return nullptr;
+        }
+        std::unique_ptr<SceneObject> object = StartObject(data, path);
+        if (!object) return nullptr;
+        ApplyHeader(data, *object, path);
+        Register(data, object.get(), path);
+        if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object, path + ".components");
+        if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object, path + ".children");
+        ReportUnknownKeys(data, path, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
+                                       "components", "children", "template"});
+        return object;
+    }
+
+    void ResolveReferences() {
+        for (const PendingRef& ref : pending) {
+            Object* target = Lookup(ref.text, ref.path);
+            if (target && !ref.type->setRef(ref.field, target)) {
+                context.Error(ref.path, "\"" + ref.text + "\" names something of the wrong type for this field");
+            }
+        }
+        pending.clear();
+    }
+
+    Resources& resources;
+    JsonReadContext context;
+
+private:
+    std::unique_ptr<SceneObject> StartObject(const Json& data, const std::string& path) {
+        auto it = data.find("template");
+        if (it == data.end()) return std::make_unique<SceneObject>(data.value("name", std::string("SceneObject")));
+        if (!it->is_string() || !it->get<std::string>().starts_with("@")) {
+            context.Error(path + ".template", "expected \"@TemplateName\", found " + DescribeJson(*it));
+            return nullptr;
+        }
+        const std::string name = it->get<std::string>().substr(1);
+        auto* original = resources.Load<SceneObject>(name);
+        if (!original) {
+            context.Error(path + ".template", "no template named \"" + name + "\"");
+            return nullptr;
+        }
+        return CopyTree(*original);
+    }
+
+    void ApplyHeader(const Json& data, SceneObject& object, const std::string& path) {
+        ReadText(data, "name", object.name, path);
+        ReadText(data, "tag", object.tag, path);
+        ReadLayer(data, object, path);
+        bool active = object.ActiveSelf();
+        ReadValue(data, "active", &active, FieldTypeOf<bool>(), path);
+        object.SetActive(active);
+        Transform& t = object.GetTransform();
+        Vector3 position = t.LocalPosition(), scale = t.LocalScale();
+        Quaternion rotation = t.LocalRotation();
+        ReadValue(data, "position", &position, FieldTypeOf<Vector3>(), path);
+        ReadValue(data, "rotation", &rotation, FieldTypeOf<Quaternion>(), path);
+        ReadValue(data, "scale", &scale, FieldTypeOf<Vector3>(), path);
+        t.SetLocalPosition(position);
+        t.SetLocalRotation(rotation);
+        t.SetLocalScale(scale);
+    }
+
+    void ReadValue(const Json& data, const char* key, void* field, const FieldType& type, const std::string& path) {
+        if (auto it = data.find(key); it != data.end()) ReadField(*it, field, type, context, path + "." + key);
+    }
+
+    void ReadText(const Json& data, const char* key, std::string& out, const std::string& path) {
+        ReadValue(data, key, &out, FieldTypeOf<std::string>(), path);
+    }
+
+    void ReadLayer(const Json& data, SceneObject& object, const std::string& path) {
+        auto it = data.find("layer");
+        if (it == data.end()) return;
+        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+            object.layer = it->get<int>();
+        } else if (auto layer = it->is_string() ? Layers::NameToLayer(it->get<std::string>()) : std::nullopt) {
+            object.layer = *layer;
+        } else {
+            context.Error(path + ".layer", "expected a layer number 0-31 or a layer name, found " + DescribeJson(*it));
+        }
+    }
+
+    void Register(const Json& data, Object* object, const std::string& path) {
+        auto it = data.find("id");
+        if (it == data.end()) return;
+        if (!it->is_string() || it->get<std::string>().empty()) {
+            context.Error(path + ".id", "expected a non-empty text, found " + DescribeJson(*it));
+        } else if (!ids.emplace(it->get<std::string>(), object).second) {
+            context.Error(path + ".id", "the id \"" + it->get<std::string>() + "\" is used twice in this file");
+        }
+    }
+
+    void BuildComponents(const Json& list, SceneObject& object, const std::string& path) {
+        if (!list.is_array()) {
+            context.Error(path, "expected a list of components, found " + DescribeJson(list));
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) BuildComponent(list[i], object, path + "[" + std::to_string(i) + "]");
+    }
+
+    void BuildComponent(const Json& data, SceneObject& object, const std::string& path) {
+        Component* component = FindOrAddComponent(data, object, path);
+        if (!component) return;
+        Register(data, component, path);
+        auto visit = [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Fields(v); };
+        ReadFields(data, component, visit, context, path, true, {"type", "id"});
+    }
+
+    Component* FindOrAddComponent(const Json& data, SceneObject& object, const std::string& path) {
+        auto it = data.is_object() ? data.find("type") : data.end();
+        if (it == data.end() || !it->is_string()) {
+            context.Error(path, "expected a component with a \"type\", found " + DescribeJson(data));
+            return nullptr;
+        }
+        const std::string typeName = it->get<std::string>();
+        if (typeName == "Transform") return &object.GetTransform();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type || type->kind != TypeKind::Component) {
+            context.Error(path + ".type", "unknown component type \"" + typeName + "\"");
+            return nullptr;
+        }
+        for (const auto& existing : object.Components()) {
+            if (&existing->Type() == type) return existing.get();  // a template's component: fields override
+        }
+        std::unique_ptr<Object> made = type->create();
+        return &object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+    }
+
+    void BuildChildren(const Json& list, SceneObject& object, const std::string& path) {
+        if (!list.is_array()) {
+            context.Error(path, "expected a list of objects, found " + DescribeJson(list));
+            return;
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (auto child = BuildObject(list[i], path + "[" + std::to_string(i) + "]")) object.AdoptChild(std::move(child));
+        }
+    }
+
+    void ReportUnknownKeys(const Json& data, const std::string& path, std::initializer_list<const char*> known) {
+        for (const auto& [key, value] : data.items()) {
+            bool isKnown = false;
+            for (const char* k : known) isKnown = isKnown || key == k;
+            if (!isKnown) context.Error(path + "." + key, "unknown key");
+        }
+    }
+
+    Object* Lookup(const std::string& text, const std::string& path) {
+        const std::string name = text.substr(1);
+        if (text[0] == '#') {
+            auto it = ids.find(name);
+            if (it != ids.end()) return it->second;
+            context.Error(path, "no object or component in this file has the id \"" + name + "\"");
+            return nullptr;
+        }
+        Object* resource = resources.Find(name);
+        if (!resource) context.Error(path, "no resource named \"" + name + "\"");
+        return resource;
+    }
+
+    std::map<std::string, Object*> ids;
+    std::vector<PendingRef> pending;
+};
+
+} // namespace
+
+bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_ptr<SceneObject>>& roots, Resources& resources) {
+    TreeBuilder builder(path, resources);
+    std::optional<Json> data = builder.Parse();
+    if (!data) return false;
+    auto objects = data->is_object() ? data->find("objects") : data->end();
+    if (objects == data->end() || !objects->is_array()) {
+        builder.context.Error("objects", "expected a list of objects");
+        return false;
+    }
+    for (size_t i = 0; i < objects->size(); ++i) {
+        if (auto object = builder.BuildObject((*objects)[i], "objects[" + std::to_string(i) + "]")) roots.push_back(std::move(object));
+    }
+    builder.ResolveReferences();
+    return true;
+}
+
+std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path, Resources& resources) {
+    TreeBuilder builder(path, resources);
+    std::optional<Json> data = builder.Parse();
+    if (!data) return nullptr;
+    std::unique_ptr<SceneObject> root = builder.BuildObject(*data, "");
+    builder.ResolveReferences();
+    return root;
+}
+
+std::unique_ptr<Asset> SceneLoader::BuildAsset(const std::string& path, const std::string& name, Resources& resources) {
+    TreeBuilder builder(path, resources);
+    std::optional<Json> data = builder.Parse();
+    if (!data) return nullptr;
+    auto typeKey = data->is_object() ? data->find("type") : data->end();
+    const TypeInfo* type = typeKey != data->end() && typeKey->is_string() ? TypeRegistry::Find(typeKey->get<std::string>()) : nullptr;
+    if (!type || type->kind != TypeKind::Asset) {
+        builder.context.Error("type", "expected the name of an asset type, found " +
+                                          (typeKey == data->end() ? std::string("nothing") : DescribeJson(*typeKey)));
+        return nullptr;
+    }
+    std::unique_ptr<Asset> asset(static_cast<Asset*>(type->create().release()));
+    asset->name = name;
+    auto visit = [](void* a, FieldVisitor& v) { static_cast<Asset*>(a)->Fields(v); };
+    ReadFields(*data, asset.get(), visit, builder.context, "", true, {"type"});
+    builder.ResolveReferences();
+    return asset;
+}
+
+} // namespace platform

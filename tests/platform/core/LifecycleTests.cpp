@@ -1,0 +1,154 @@
+#include "support/Recorder.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::EarlyRecorder;
+using testing_support::Journal;
+using testing_support::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    SceneObject& Make(const std::string& name) {
+        SceneObject& object = SceneObject::Create(name);
+        object.AddComponent<Recorder>();
+        return object;
+    }
+    Runtime runtime;
+};
+
+// Behaviour whose per-frame step starts a routine and notes the routine's and the frame's steps.
+class StepProbe : public Recorder {
+    LIFESPAN_TYPE(StepProbe)
+public:
+    void Update() override {
+        Note("Update");
+        if (!started) {
+            started = true;
+            StartRoutine(Tick());
+            StartRoutine(EndOfFrameTick());
+        }
+    }
+    Routine Tick() {
+        Note("routine-start");
+        co_await Wait::NextFrame();
+        Note("routine-resumed");
+    }
+    Routine EndOfFrameTick() {
+        co_await Wait::EndOfFrame();
+        Note("end-of-frame");
+    }
+    bool started = false;
+};
+LIFESPAN_REGISTER_COMPONENT(StepProbe)
+
+TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder) {
+    SceneObject& object = SceneObject::Create("probe");
+    object.AddComponent<StepProbe>();
+    runtime.readInput = [] { Journal().push_back("input"); };
+    runtime.deliverContacts = [] { Journal().push_back("contacts"); };
+    runtime.render = [] { Journal().push_back("render"); };
+    runtime.StepFixed();
+    runtime.StepFixed();
+    const std::vector<std::string> expected{
+        "Awake:probe", "OnEnable:probe",
+        "input", "Start:probe", "contacts", "Update:probe", "routine-start:probe", "render", "end-of-frame:probe",
+        "input", "contacts", "Update:probe", "routine-resumed:probe", "render"};
+    EXPECT_EQ(Journal(), expected);
+}
+
+TEST_F(Lifecycle, StartWaitsUntilTheObjectIsShownAndRunsByExecutionOrder) {
+    SceneObject& hidden = SceneObject::Create("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>();  // no Awake while hidden
+    Make("plain");
+    SceneObject& early = SceneObject::Create("early");
+    early.AddComponent<EarlyRecorder>();
+    Journal().clear();
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Start:early", "Start:plain", "Update:plain", "Update:early"}));
+    Journal().clear();
+    hidden.SetActive(true);
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:hidden", "OnEnable:hidden", "Start:hidden", "Update:hidden",
+                                                   "Update:plain", "Update:early"}));
+}
+
+TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
+    SceneObject& parent = Make("parent");
+    SceneObject& child = Make("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    Ref<SceneObject> parentRef(&parent), childRef(&child);
+    runtime.StepFixed();
+    Journal().clear();
+    Destroy(&parent);
+    EXPECT_TRUE(parentRef);
+    runtime.StepFixed();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update:parent", "Update:child", "OnDisable:parent", "OnDestroy:parent",
+                                                   "OnDisable:child", "OnDestroy:child"}));
+}
+
+TEST_F(Lifecycle, DestroyImmediateEmptiesReferencesAtOnce) {
+    SceneObject& object = Make("gone");
+    Ref<Recorder> recorder(object.GetComponent<Recorder>());
+    DestroyImmediate(&object);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(recorder.Get(), nullptr);
+    runtime.StepFixed();  // nothing left to run
+    EXPECT_EQ(Journal().back(), "OnDestroy:gone");
+}
+
+TEST_F(Lifecycle, HidingAndShowingNotifiesOnlyOnChange) {
+    SceneObject& parent = Make("parent");
+    SceneObject& child = Make("child");
+    child.GetTransform().SetParent(&parent.GetTransform());
+    child.SetActive(false);
+    Journal().clear();
+    parent.SetActive(false);  // the child was hidden already
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnDisable:parent"}));
+    Journal().clear();
+    child.SetActive(true);    // still under a hidden parent
+    EXPECT_TRUE(Journal().empty());
+    parent.SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnEnable:parent", "OnEnable:child"}));
+}
+
+TEST_F(Lifecycle, BehavioursMadeDuringAFrameStartInTheNext) {
+    struct Spawner : Recorder {
+        void Update() override {
+            Note("Update");
+            if (!spawned) {
+                spawned = true;
+                SceneObject::Create("late").AddComponent<Recorder>();
+            }
+        }
+        bool spawned = false;
+    };
+    SceneObject::Create("spawner").AddComponent(std::make_unique<Spawner>());
+    Journal().clear();
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Start:spawner", "Update:spawner", "Awake:late", "OnEnable:late"}));
+    Journal().clear();
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Start:late", "Update:spawner", "Update:late"}));
+}
+
+TEST_F(Lifecycle, TimeScaleScalesFrameTimeAndTimeSinceStart) {
+    runtime.Step(0.5f);
+    Time::SetTimeScale(0.5f);
+    runtime.Step(0.5f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.25f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.5f);
+    EXPECT_FLOAT_EQ(Time::TimeSinceStart(), 0.75f);
+    EXPECT_EQ(Time::FrameCount(), 2u);
+}
+
+} // namespace

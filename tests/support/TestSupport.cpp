@@ -1,0 +1,65 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    path = (fs::temp_directory_path() / ("lifespan-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++))).string();
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+void TempDir::Write(const std::string& relative, const std::string& text) const {
+    fs::path file = fs::path(path) / relative;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+LogCapture::LogCapture() {
+    platform::Log::SetStderrEnabled(false);
+    sinkId = platform::Log::AddSink([this](platform::LogLevel level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
+}
+
+LogCapture::~LogCapture() {
+    platform::Log::RemoveSink(sinkId);
+    platform::Log::SetStderrEnabled(true);
+}
+
+bool LogCapture::Contains(const std::string& fragment) const {
+    for (const auto& [level, line] : lines) {
+        if (line.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+}
+
+int LogCapture::Count(platform::LogLevel level) const {
+    int count = 0;
+    for (const auto& entry : lines) count += entry.first == level;
+    return count;
+}
+
+std::string LogCapture::All() const {
+    std::string all;
+    for (const auto& entry : lines) all += entry.second + "\n";
+    return all;
+}
+
+TestWorld::TestWorld(std::string dataDir, uint64_t seed) : engine({dataDir, user.Path(), 1.0f / 60.0f, seed}) {}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine.runtime.StepFixed();
+}
+
+} // namespace testing_support

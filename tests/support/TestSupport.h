@@ -1,0 +1,47 @@
+#pragma once
+// Helpers for headless tests: a temporary folder, a log capture, and a test world (an Engine on a
+// temporary user folder with a fixed frame time and seed).
+#include "platform/Engine.h"
+#include "platform/core/Log.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return path; }
+    std::string File(const std::string& relative) const { return path + "/" + relative; }
+    void Write(const std::string& relative, const std::string& text) const;  // makes folders as needed
+
+private:
+    std::string path;
+};
+
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    bool Contains(const std::string& fragment) const;
+    int Count(platform::LogLevel level) const;
+    std::string All() const;
+    std::vector<std::pair<platform::LogLevel, std::string>> lines;
+
+private:
+    int sinkId;
+};
+
+struct TestWorld {
+    explicit TestWorld(std::string dataDir = platform::EngineOptions::DefaultDataDir(), uint64_t seed = 1);
+    void Step(int frames = 1);
+
+    TempDir user;
+    platform::Engine engine;
+};
+
+} // namespace testing_support
