@@ -15,7 +15,8 @@ struct Quaternion {
     // The angles Euler() takes, each in [0, 360). At pitch +-90 the roll is folded into yaw.
     Vector3 EulerAngles() const;
     static Quaternion AngleAxis(float degrees, Vector3 axis);
-    // Maps +z to forward and +y as near to up as it can. Zero forward gives identity.
+    // Maps +z to forward and +y as near to up as it can. Zero forward gives identity; when
+    // forward is parallel to up, +x goes as near to right as it can instead.
     static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::Up());
 
     // Spherical interpolation along the shorter way; Slerp clamps t to [0, 1].
