@@ -1,0 +1,50 @@
+#pragma once
+// The player's preference store: 32-bit integers and strings by key, kept in one JSON file that
+// holds an object of key -> integer or string. Every change is saved at once and atomically, so a
+// crash or a kill at any moment leaves either the old or the new file, never a broken one.
+// A file that cannot be understood is moved aside to "<file>.broken-<unix seconds>" (kept, with a
+// warning) and the store starts empty. A failed save logs one error and keeps the value in memory;
+// the next save that succeeds writes it out.
+//
+// The game creates one store at start-up and reaches it from anywhere through Current():
+//     platform::Prefs prefs(saveFolder + "/prefs.json");
+//     platform::Prefs::Current().SetInt("bestScore", 12);
+// Stores nest: the newest live one is current, and destroying it brings back the one before.
+// Strings are UTF-8; bytes that are not valid UTF-8 are written to the file as U+FFFD.
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class Prefs {
+public:
+    explicit Prefs(std::string filePath);  // loads the file; becomes the current store
+    ~Prefs();                              // the previous store becomes current again
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    static Prefs& Current();  // aborts with a message when no store is alive
+
+    // A missing key, or one holding the other kind of value, gives the default.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    void SetInt(const std::string& key, int value);
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetString(const std::string& key, const std::string& value);
+
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    const std::string& FilePath() const;
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+    void Save() const;
+
+    std::string filePath_;
+    std::map<std::string, Value> values_;
+};
+
+} // namespace platform
