@@ -121,7 +121,8 @@ template <class T>
     requires FieldRecord<T>
 struct Maker<T> {
     static FieldType Make() {
-        FieldType t{FieldKind::Record, &Copy<T>};
+        FieldType t{FieldKind::Record, nullptr};
+        if constexpr (std::is_copy_assignable_v<T>) t.copy = &Copy<T>;  // records used only as JSON need no copy
         t.visit = [](void* r, FieldVisitor& v) { static_cast<T*>(r)->Fields(v); };
         return t;
     }

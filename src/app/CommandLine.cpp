@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+namespace {
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName;  // nullptr: a flag without a value
+    const char* help;
+    std::function<bool(AppOptions&, const std::string&)> apply;
+};
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out, T minimum) {
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum) return false;
+    out = value;
+    return true;
+}
+
+const std::vector<OptionSpec>& Options() {
+    static const std::vector<OptionSpec> options{
+        {"--help", nullptr, "show this help and exit", [](AppOptions& o, const std::string&) { return o.help = true; }},
+        {"--headless", nullptr, "run without a window, sound or vibration, with a fixed frame time",
+         [](AppOptions& o, const std::string&) { return o.headless = true; }},
+        {"--frames", "N", "stop after N frames",
+         [](AppOptions& o, const std::string& v) { long n = 0; return ParseNumber(v, n, 0L) && (o.frames = n, true); }},
+        {"--data-dir", "DIR", "keep the player's files (progress, settings, analytics) in DIR",
+         [](AppOptions& o, const std::string& v) { o.userDir = v; return !v.empty(); }},
+        {"--assets", "DIR", "read the game's data (scenes, templates, assets) from DIR",
+         [](AppOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
+        {"--seed", "S", "seed of the random source (a whole number)",
+         [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed, uint64_t{0}); }},
+    };
+    return options;
+}
+
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& spec : Options()) {
+        if (name == spec.name) return &spec;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+    ParsedCommandLine result;
+    for (size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
+        std::string name = arguments[i], value;
+        const bool inlineValue = name.find('=') != std::string::npos;
+        if (inlineValue) {
+            value = name.substr(name.find('=') + 1);
+            name = name.substr(0, name.find('='));
+        }
+        const OptionSpec* spec = FindOption(name);
+        if (!spec) {
+            result.error = "unknown option " + name + " (see --help)";
+        } else if (spec->valueName && !inlineValue && i + 1 >= arguments.size()) {
+            result.error = name + " needs a value: " + name + " " + spec->valueName;
+        } else if (!spec->valueName && inlineValue) {
+            result.error = name + " takes no value";
+        } else {
+            if (spec->valueName && !inlineValue) value = arguments[++i];
+            if (!spec->apply(result.options, value)) result.error = "bad value for " + name + ": \"" + value + "\"";
+        }
+    }
+    return result;
+}
+
+std::string HelpText() {
+    std::string text = "Usage: lifespan [options]\n\nA casual launch-and-fly game. Options:\n";
+    for (const OptionSpec& spec : Options()) {
+        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        text += left + std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') + spec.help + "\n";
+    }
+    return text;
+}

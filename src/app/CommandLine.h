@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the lifespan executable. Parsing never exits: it returns the options or
+// one line saying what is wrong, and main decides (exit code 2 for a bad command line).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    std::optional<long> frames;  // stop after this many frames
+    std::string userDir;         // the player's files; empty: the platform's user data folder
+    std::string dataDir;         // the game's data; empty: the installed data folder
+    uint64_t seed = 1;
+};
+
+struct ParsedCommandLine {
+    AppOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
