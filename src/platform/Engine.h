@@ -19,6 +19,8 @@ struct EngineOptions {
     std::string userDir;                     // the player's files: preferences, analytics
     float fixedDeltaTime = 1.0f / 60.0f;
     uint64_t seed = 1;
+    int screenWidth = 540;                   // pixels; a window reports its real size instead
+    int screenHeight = 960;
 
     static std::string DefaultDataDir();     // LIFESPAN_DATA_DIR if set, else the source tree's data/
     static std::string DefaultUserDir();     // $XDG_DATA_HOME/lifespan, else ~/.local/share/lifespan
