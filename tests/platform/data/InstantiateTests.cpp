@@ -1,0 +1,96 @@
+#include "platform/core/Behaviour.h"
+#include "platform/core/Runtime.h"
+#include "platform/data/Field.h"
+#include "platform/data/Instantiate.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class Linker : public Behaviour {
+    LIFESPAN_TYPE(Linker)
+public:
+    int value = 0;
+    int notAField = 0;
+    Ref<Transform> inside;
+    Ref<SceneObject> outside;
+    std::vector<Ref<Linker>> peers;
+    int awakeValue = -1;
+    void Awake() override { awakeValue = value; }
+    void Fields(FieldVisitor& f) override {
+        f("value", value);
+        f("inside", inside);
+        f("outside", outside);
+        f("peers", peers);
+    }
+};
+LIFESPAN_REGISTER_COMPONENT(Linker)
+
+class Copies : public ::testing::Test {
+protected:
+    Copies() {
+        auto root = std::make_unique<SceneObject>("Root");
+        auto child = std::make_unique<SceneObject>("Child");
+        childLinker = child->AddComponent<Linker>();
+        rootLinker = root->AddComponent<Linker>();
+        SceneObject& c = root->AdoptChild(std::move(child));
+        rootLinker->value = 7;
+        rootLinker->notAField = 99;
+        rootLinker->inside = &c.GetTransform();
+        rootLinker->outside = &external;
+        rootLinker->peers = {rootLinker, childLinker};
+        original = std::move(root);
+    }
+    Runtime runtime;
+    SceneObject external{"External"};
+    std::unique_ptr<SceneObject> original;  // a template: not live
+    Linker* rootLinker = nullptr;
+    Linker* childLinker = nullptr;
+};
+
+TEST_F(Copies, ReferencesIntoTheOriginalPointIntoTheCopyAndOthersStay) {
+    SceneObject& copy = Instantiate(*original);
+    auto* linker = copy.GetComponent<Linker>();
+    ASSERT_NE(linker, rootLinker);
+    EXPECT_EQ(linker->inside.Get(), &copy.Children()[0]->GetTransform());
+    EXPECT_EQ(linker->outside.Get(), &external);
+    EXPECT_EQ(linker->peers[0].Get(), linker);
+    EXPECT_EQ(linker->peers[1].Get(), copy.Children()[0]->GetComponent<Linker>());
+    EXPECT_EQ(rootLinker->inside.Get(), &original->Children()[0]->GetTransform()) << "the original is untouched";
+}
+
+TEST_F(Copies, FieldsAreCopiedStateIsFreshAndAwakeSeesTheFields) {
+    SceneObject& copy = Instantiate(*original);
+    auto* linker = copy.GetComponent<Linker>();
+    EXPECT_EQ(linker->value, 7);
+    EXPECT_EQ(linker->notAField, 0);
+    EXPECT_EQ(linker->awakeValue, 7);
+    EXPECT_TRUE(copy.IsLive());
+    EXPECT_FALSE(original->IsLive());
+    EXPECT_EQ(rootLinker->awakeValue, -1) << "a template's behaviours never run";
+}
+
+TEST_F(Copies, AChangeToATemplateIsSeenByLaterCopies) {
+    SceneObject& before = Instantiate(*original);
+    rootLinker->value = 42;
+    SceneObject& after = Instantiate(*original);
+    EXPECT_EQ(before.GetComponent<Linker>()->value, 7);
+    EXPECT_EQ(after.GetComponent<Linker>()->value, 42);
+}
+
+TEST_F(Copies, APlacedCopyUnderAParentLandsAtTheWorldPose) {
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    parent.GetTransform().SetLocalRotation(Quaternion::Euler(0, 90, 0));
+    SceneObject& copy = Instantiate(*original, Vector3{1, 2, 3}, Quaternion::Euler(0, 45, 0), &parent.GetTransform());
+    const Vector3 p = copy.GetTransform().Position();
+    EXPECT_NEAR(p.x, 1, 1e-4);
+    EXPECT_NEAR(p.y, 2, 1e-4);
+    EXPECT_NEAR(p.z, 3, 1e-4);
+    EXPECT_NEAR(copy.GetTransform().EulerAngles().y, 45, 1e-3);
+    EXPECT_EQ(copy.Parent(), &parent);
+}
+
+} // namespace
