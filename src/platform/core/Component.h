@@ -23,6 +23,11 @@ public:
 
     template <class T> T* GetComponent() const;
 
+    // Called when the component joins a live scene and when it leaves it (destroyed). Systems
+    // that keep lists of components (colliders, renderers) register here; behaviours use Awake.
+    virtual void OnAttach() {}
+    virtual void OnDetach() {}
+
 private:
     friend class SceneObject;
     SceneObject* owner = nullptr;

@@ -127,8 +127,14 @@ void Runtime::MakeLive(SceneObject& object, Scene& scene) {
     object.scene = &scene;
     for (const auto& component : object.components) {
         if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Register(*behaviour);
+        component->OnAttach();
     }
     for (const auto& child : object.children) MakeLive(*child, scene);
+}
+
+void Runtime::DetachComponents(SceneObject& object) {
+    for (const auto& component : object.components) component->OnDetach();
+    for (const auto& child : object.children) DetachComponents(*child);
 }
 
 void Runtime::WakeSubtree(SceneObject& object) {
@@ -158,8 +164,10 @@ void Runtime::RefreshEnabled(Behaviour& behaviour) {
 void Runtime::RefreshSubtree(SceneObject& object) { WakeSubtree(object); }
 
 void Runtime::OnComponentAdded(Component& component) {
+    if (!component.GetSceneObject().IsLive()) return;
+    component.OnAttach();
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
-    if (!behaviour || !component.GetSceneObject().IsLive()) return;
+    if (!behaviour) return;
     Register(*behaviour);
     RefreshEnabled(*behaviour);
 }
@@ -214,6 +222,7 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
         }
     }
     if (!self) return;  // an OnDestroy destroyed it already
+    if (object.IsLive()) DetachComponents(object);
     if (object.scene || object.parent) object.DetachFromHierarchy().reset();
 }
 
@@ -224,6 +233,7 @@ void Runtime::DestroyComponentNow(Component& component) {
         if (!self) return;
     }
     assert(!dynamic_cast<Transform*>(&component) && "a transform goes with its object: destroy the object");
+    if (component.GetSceneObject().IsLive()) component.OnDetach();
     auto& list = component.GetSceneObject().components;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
 }

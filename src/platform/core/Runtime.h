@@ -91,6 +91,7 @@ private:
     void FlushDestroys();
     void Register(Behaviour& behaviour);
     void MakeLive(SceneObject& object, Scene& scene);
+    void DetachComponents(SceneObject& object);
     void WakeSubtree(SceneObject& object);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);

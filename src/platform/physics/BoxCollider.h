@@ -1,0 +1,15 @@
+#pragma once
+// A box collider: `size` along the object's axes around `center`, scaled with the object.
+#include "platform/physics/Collider.h"
+
+namespace platform {
+
+class BoxCollider final : public Collider {
+    LIFESPAN_TYPE(BoxCollider)
+public:
+    Vector3 size = Vector3::One();
+    void Fields(FieldVisitor& f) override;
+    WorldShape ComputeWorldShape() const override;
+};
+
+} // namespace platform

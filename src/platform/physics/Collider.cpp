@@ -1,0 +1,25 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+bool Collider::IsActive() const { return enabled && GetSceneObject().ActiveInHierarchy(); }
+
+void Collider::BaseFields(FieldVisitor& f) {
+    f("center", center);
+    f("isTrigger", isTrigger);
+    f("enabled", enabled);
+}
+
+void Collider::OnAttach() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+}
+
+void Collider::OnDetach() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Unregister(*this);
+}
+
+} // namespace platform

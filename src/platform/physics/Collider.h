@@ -1,0 +1,50 @@
+#pragma once
+// Colliders give objects a shape for trigger contacts: a box or a sphere in the object's space.
+// A contact is found between two colliders when at least one is a trigger and at least one has a
+// Rigidbody on its object or an ancestor; behaviours on both objects then get OnTriggerEnter once
+// when the contact begins. Colliders without a Rigidbody are taken to stay where they are (the
+// ground, the walls); anything the game moves carries a Rigidbody.
+#include "platform/core/Component.h"
+#include "platform/math/Vector3.h"
+
+#include <cstdint>
+
+namespace platform {
+
+// A collider's shape in world space: a sphere or an oriented box.
+struct WorldShape {
+    bool isSphere = false;
+    Vector3 center;
+    float radius = 0;         // sphere
+    Vector3 axes[3];          // box: unit axes
+    Vector3 halfExtents;      // box: half sizes along the axes
+    Vector3 boundsMin, boundsMax;  // axis-aligned bounds of either
+};
+
+class Collider : public Component {
+public:
+    bool Enabled() const { return enabled; }
+    void SetEnabled(bool value) { enabled = value; }
+    bool IsTrigger() const { return isTrigger; }
+    void SetIsTrigger(bool value) { isTrigger = value; }
+    bool IsActive() const;  // enabled and its object active in the hierarchy
+
+    virtual WorldShape ComputeWorldShape() const = 0;
+
+    void OnAttach() override;
+    void OnDetach() override;
+
+protected:
+    void BaseFields(FieldVisitor& f);
+    Vector3 center;
+    bool isTrigger = false;
+    bool enabled = true;
+
+private:
+    friend class PhysicsWorld;
+    bool registered = false;
+    bool moves = false;       // has a Rigidbody on its object or an ancestor
+    uint32_t listIndex = 0;   // its place in the world's list of movers or of still colliders
+};
+
+} // namespace platform

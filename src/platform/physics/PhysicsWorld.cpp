@@ -1,0 +1,150 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/Overlap.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+PhysicsWorld* current = nullptr;
+
+Collider* Find(ObjectId id) { return static_cast<Collider*>(Object::Find(id)); }
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld(Runtime& rt) : previous(current), runtime(rt) {
+    current = this;
+    runtime.deliverContacts = [this] { FindAndDeliverContacts(); };
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    runtime.deliverContacts = nullptr;
+    current = previous;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return current; }
+
+bool PhysicsWorld::HasBody(const Collider& collider) {
+    for (const SceneObject* o = &collider.GetSceneObject(); o; o = o->Parent()) {
+        if (o->GetComponent<Rigidbody>()) return true;
+    }
+    return false;
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.registered) return;
+    collider.registered = true;
+    collider.moves = HasBody(collider);
+    std::vector<ObjectId>& list = collider.moves ? movers : stills;
+    collider.listIndex = static_cast<uint32_t>(list.size());
+    list.push_back(collider.Id());
+    stillsDirty = stillsDirty || !collider.moves;
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    if (!collider.registered) return;
+    collider.registered = false;
+    std::vector<ObjectId>& list = collider.moves ? movers : stills;
+    // Swap with the last entry so that removing is O(1) when a whole track is torn down.
+    if (Collider* last = Find(list.back()); last && last != &collider) last->listIndex = collider.listIndex;
+    list[collider.listIndex] = list.back();
+    list.pop_back();
+    stillsDirty = stillsDirty || !collider.moves;
+}
+
+void PhysicsWorld::BodiesChanged(SceneObject& object) {
+    std::vector<Collider*> colliders;
+    object.GetComponentsInChildren(colliders, true);
+    for (Collider* collider : colliders) {
+        if (!collider->registered) continue;
+        Unregister(*collider);
+        Register(*collider);
+    }
+}
+
+void PhysicsWorld::SyncStatics() { stillsDirty = true; }
+
+void PhysicsWorld::RebuildStatics() {
+    sortedStills.clear();
+    longestStill = 0;
+    for (ObjectId id : stills) {
+        Collider* collider = Find(id);
+        if (!collider) continue;
+        sortedStills.push_back({id, collider->ComputeWorldShape()});
+        longestStill = std::max(longestStill, sortedStills.back().shape.boundsMax.z - sortedStills.back().shape.boundsMin.z);
+    }
+    std::sort(sortedStills.begin(), sortedStills.end(),
+              [](const Still& a, const Still& b) { return a.shape.boundsMin.z < b.shape.boundsMin.z; });
+    stillsDirty = false;
+}
+
+void PhysicsWorld::FindAndDeliverContacts() {
+    if (stillsDirty) RebuildStatics();
+    CollectContacts();
+    DeliverNewContacts();
+}
+
+void PhysicsWorld::CollectContacts() {
+    found.clear();
+    moverShapes.resize(movers.size());
+    for (size_t i = 0; i < movers.size(); ++i) {
+        Collider* mover = Find(movers[i]);
+        if (!mover || !mover->IsActive()) continue;
+        moverShapes[i] = mover->ComputeWorldShape();
+        for (size_t j = 0; j < i; ++j) {
+            Collider* other = Find(movers[j]);
+            if (other && other->IsActive()) AddIfTouching(*mover, moverShapes[i], *other, moverShapes[j]);
+        }
+        TestMoverAgainstStatics(*mover, moverShapes[i]);
+    }
+}
+
+void PhysicsWorld::TestMoverAgainstStatics(Collider& mover, const WorldShape& shape) {
+    const float from = shape.boundsMin.z - longestStill;
+    auto it = std::lower_bound(sortedStills.begin(), sortedStills.end(), from,
+                               [](const Still& s, float z) { return s.shape.boundsMin.z < z; });
+    for (; it != sortedStills.end() && it->shape.boundsMin.z < shape.boundsMax.z; ++it) {
+        Collider* still = Find(it->id);
+        if (still && still->IsActive()) AddIfTouching(mover, shape, *still, it->shape);
+    }
+}
+
+void PhysicsWorld::AddIfTouching(Collider& a, const WorldShape& shapeA, Collider& b, const WorldShape& shapeB) {
+    if (!a.IsTrigger() && !b.IsTrigger()) return;
+    if (!ShapesOverlap(shapeA, shapeB)) return;
+    ObjectId first = a.Id(), second = b.Id();
+    if (second.index < first.index) std::swap(first, second);
+    found.push_back({first, second});
+}
+
+void PhysicsWorld::DeliverNewContacts() {
+    began.clear();
+    for (const Contact& contact : found) {
+        if (std::find(contacts.begin(), contacts.end(), contact) == contacts.end()) began.push_back(contact);
+    }
+    contacts.swap(found);
+    for (const Contact& contact : began) {
+        // A callback may destroy either collider: look both up again before each delivery.
+        if (Collider* a = Find(contact.a); a && Find(contact.b)) Deliver(*a, *Find(contact.b));
+        if (Collider* b = Find(contact.b); b && Find(contact.a)) Deliver(*b, *Find(contact.a));
+    }
+}
+
+void PhysicsWorld::Deliver(Collider& to, Collider& other) {
+    std::vector<Ref<Behaviour>> receivers;
+    for (const auto& component : to.GetSceneObject().Components()) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
+    }
+    Ref<Collider> otherRef(&other);
+    for (const Ref<Behaviour>& receiver : receivers) {
+        Behaviour* b = receiver.Get();
+        if (b && otherRef && b->IsActiveAndEnabled()) b->OnTriggerEnter(other);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,165 @@
+#include "platform/core/Behaviour.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Overlap.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+
+namespace {
+
+class ContactLog : public Behaviour {
+    LIFESPAN_TYPE(ContactLog)
+public:
+    std::vector<std::string> touched;
+    bool destroyOther = false;
+    void OnTriggerEnter(Collider& other) override {
+        touched.push_back(other.GetSceneObject().name);
+        if (destroyOther) DestroyImmediate(&other.GetSceneObject());
+    }
+};
+LIFESPAN_REGISTER_COMPONENT(ContactLog)
+
+class Contacts : public ::testing::Test {
+protected:
+    Runtime runtime;
+    PhysicsWorld physics{runtime};
+
+    SceneObject& Box(const std::string& name, Vector3 position, Vector3 size, bool trigger = false) {
+        SceneObject& o = SceneObject::Create(name);
+        o.GetTransform().SetLocalPosition(position);
+        auto* box = o.AddComponent<BoxCollider>();
+        box->size = size;
+        box->SetIsTrigger(trigger);
+        o.AddComponent<ContactLog>();
+        return o;
+    }
+    SceneObject& Ball(const std::string& name, Vector3 position, bool trigger = true) {
+        SceneObject& o = SceneObject::Create(name);
+        o.GetTransform().SetLocalPosition(position);
+        o.AddComponent<Rigidbody>();
+        auto* sphere = o.AddComponent<SphereCollider>();
+        sphere->SetIsTrigger(trigger);
+        o.AddComponent<ContactLog>();
+        return o;
+    }
+    static std::vector<std::string>& Log(SceneObject& o) { return o.GetComponent<ContactLog>()->touched; }
+};
+
+TEST_F(Contacts, AMovingTriggerTellsBothSidesOnceWhenTheContactBegins) {
+    SceneObject& ground = Box("ground", {0, 0, 10}, {4, 1, 4});
+    SceneObject& ball = Ball("ball", {0, 5, 10});
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(ball).empty());
+    ball.GetTransform().SetLocalPosition({0, 0.9f, 10});
+    runtime.StepFixed();
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball), (std::vector<std::string>{"ground"}));
+    EXPECT_EQ(Log(ground), (std::vector<std::string>{"ball"}));
+    ball.GetTransform().SetLocalPosition({0, 5, 10});
+    runtime.StepFixed();
+    ball.GetTransform().SetLocalPosition({0, 0.9f, 10});
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball).size(), 2u) << "leaving and touching again is a new contact";
+}
+
+TEST_F(Contacts, NoContactWithoutATriggerOrWithoutAMovingBody) {
+    Box("still trigger A", {0, 0, 0}, {2, 2, 2}, true);
+    SceneObject& b = Box("still trigger B", {0.5f, 0, 0}, {2, 2, 2}, true);
+    SceneObject& solid = Ball("solid ball", {5, 0, 0}, false);
+    Box("solid box", {5, 0, 0}, {2, 2, 2}, false);
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(b).empty()) << "two still colliders never touch";
+    EXPECT_TRUE(Log(solid).empty()) << "two solid colliders make no trigger contact";
+    EXPECT_EQ(physics.ContactCount(), 0u);
+}
+
+TEST_F(Contacts, DisabledOrHiddenCollidersAreIgnored) {
+    SceneObject& ground = Box("ground", {0, 0, 0}, {4, 1, 4});
+    SceneObject& ball = Ball("ball", {0, 0, 0});
+    ground.GetComponent<BoxCollider>()->SetEnabled(false);
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(ball).empty());
+    ground.GetComponent<BoxCollider>()->SetEnabled(true);
+    ground.SetActive(false);
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(ball).empty());
+    ground.SetActive(true);
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball), (std::vector<std::string>{"ground"}));
+}
+
+TEST_F(Contacts, ALongTrackOfStillPiecesFindsThePieceUnderTheBall) {
+    for (int i = 0; i < 2000; ++i) Box("piece" + std::to_string(i), {0, 0, i * 2.0f + 1}, {4, 0.2f, 2});
+    SceneObject& ball = Ball("ball", {0, 0.5f, 1501.4f});
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball), (std::vector<std::string>{"piece750"}));
+}
+
+TEST_F(Contacts, ACallbackMayDestroyTheOtherSide) {
+    Box("ground", {0, 0, 0}, {4, 1, 4});
+    SceneObject& ball = Ball("ball", {0, 0, 0});
+    ball.GetComponent<ContactLog>()->destroyOther = true;
+    runtime.StepFixed();
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball), (std::vector<std::string>{"ground"}));
+    EXPECT_EQ(runtime.ActiveScene().Find("ground"), nullptr);
+}
+
+TEST_F(Contacts, AddingARigidbodyLaterMakesTheObjectMove) {
+    SceneObject& plain = Box("plain", {0, 0, 0}, {1, 1, 1}, true);
+    SceneObject& ground = Box("ground", {0, 0, 0}, {4, 1, 4});
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(ground).empty());
+    plain.AddComponent<Rigidbody>();
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ground), (std::vector<std::string>{"plain"}));
+}
+
+WorldShape SphereAt(Vector3 c, float r) {
+    WorldShape s;
+    s.isSphere = true;
+    s.center = c;
+    s.radius = r;
+    s.boundsMin = c - Vector3{r, r, r};
+    s.boundsMax = c + Vector3{r, r, r};
+    return s;
+}
+
+WorldShape BoxAt(Vector3 c, Vector3 half, float yawDegrees) {
+    const Quaternion q = Quaternion::Euler(0, yawDegrees, 0);
+    WorldShape s;
+    s.center = c;
+    s.axes[0] = q * Vector3::Right();
+    s.axes[1] = q * Vector3::Up();
+    s.axes[2] = q * Vector3::Forward();
+    s.halfExtents = half;
+    const float reach = half.Magnitude();
+    s.boundsMin = c - Vector3{reach, reach, reach};
+    s.boundsMax = c + Vector3{reach, reach, reach};
+    return s;
+}
+
+TEST(Overlap, ShapesTouchOnlyWhenTheyReallyOverlap) {
+    struct Case {
+        WorldShape a, b;
+        bool touching;
+        const char* what;
+    };
+    const Case cases[] = {
+        {SphereAt({0, 0, 0}, 1), SphereAt({1.9f, 0, 0}, 1), true, "spheres overlapping"},
+        {SphereAt({0, 0, 0}, 1), SphereAt({2.1f, 0, 0}, 1), false, "spheres apart"},
+        {SphereAt({1.4f, 1.4f, 0}, 0.5f), BoxAt({0, 0, 0}, {1, 1, 1}, 0), false, "sphere beyond a box corner"},
+        {SphereAt({1.3f, 0, 0}, 0.5f), BoxAt({0, 0, 0}, {1, 1, 1}, 0), true, "sphere at a box face"},
+        {BoxAt({0, 0, 0}, {1, 1, 1}, 0), BoxAt({2.2f, 0, 0}, {1, 1, 1}, 0), false, "boxes apart"},
+        {BoxAt({0, 0, 0}, {1, 1, 1}, 0), BoxAt({2.2f, 0, 0}, {1, 1, 1}, 45), true, "a turned box reaches further"},
+        {BoxAt({0, 0, 0}, {1, 1, 1}, 45), BoxAt({2.5f, 0, 2.5f}, {1, 1, 1}, 45), false, "turned boxes side by side"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ShapesOverlap(c.a, c.b), c.touching) << c.what;
+}
+
+} // namespace
