@@ -1,0 +1,45 @@
+#pragma once
+// A line or block of UI text: the string, its size in points, colour, horizontal alignment and
+// weight.
+#include "platform/core/Component.h"
+#include "platform/data/Field.h"
+#include "platform/math/Color.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+enum class TextAlignment { Left, Center, Right };
+
+template <>
+struct EnumNames<TextAlignment> {
+    static const std::vector<EnumName>* Get();
+};
+
+class TextLabel final : public Component {
+    LIFESPAN_TYPE(TextLabel)
+public:
+    const std::string& Text() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value) { fontSize = value; }
+    Color GetColor() const { return color; }
+    void SetColor(Color value) { color = value; }
+    TextAlignment Alignment() const { return alignment; }
+    void SetAlignment(TextAlignment value) { alignment = value; }
+    bool Bold() const { return bold; }
+    void SetBold(bool value) { bold = value; }
+
+    void Fields(FieldVisitor& f) override;
+
+private:
+    std::string text;
+    float fontSize = 36;
+    Color color = Color::White();
+    TextAlignment alignment = TextAlignment::Left;
+    bool bold = false;
+};
+
+} // namespace platform
