@@ -1,0 +1,14 @@
+#pragma once
+// The game's own developer commands.
+#include "platform/services/DeveloperConsole.h"
+
+class GameCommandHandler {
+public:
+    static void ConsoleCommands(platform::ConsoleCommands& commands);
+
+private:
+    static void ClearPlayerPrefs();                     // forget the saved progress and quit
+    static void SetCurrencyAmount(int currencyAmount);  // set the balance, save, reload the scene
+    static void SetTimeScale(float timeScale);
+    static void ReloadScene();                          // not a command
+};
