@@ -62,8 +62,10 @@ void ServiceSettings::Reload() { Cached().reset(); }
 
 std::string ServiceSettings::Masked(const std::string& secret) {
     if (secret.empty()) return "(not set)";
-    const std::string tail = secret.size() > 8 ? secret.substr(secret.size() - 4) : "";
-    return "(" + std::to_string(secret.size()) + " characters" + (tail.empty() ? "" : ", ending " + tail) + ")";
+    std::string masked = "(" + std::to_string(secret.size()) + " characters";
+    if (secret.size() > 8) masked.append(", ending ").append(secret, secret.size() - 4, 4);  // short ones show nothing
+    masked += ")";
+    return masked;
 }
 
 } // namespace platform
