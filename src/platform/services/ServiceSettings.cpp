@@ -62,7 +62,9 @@ void ServiceSettings::Reload() { Cached().reset(); }
 
 std::string ServiceSettings::Masked(const std::string& secret) {
     if (secret.empty()) return "(not set)";
-    std::string masked = "(" + std::to_string(secret.size()) + " characters";
+    std::string masked = "(";
+    masked += std::to_string(secret.size());
+    masked += " characters";
     if (secret.size() > 8) masked.append(", ending ").append(secret, secret.size() - 4, 4);  // short ones show nothing
     masked += ")";
     return masked;
