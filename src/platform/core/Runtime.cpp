@@ -85,16 +85,19 @@ void Runtime::RunDueStarts() {
     std::stable_sort(dueStarts.begin(), dueStarts.end(), [](const Behaviour* a, const Behaviour* b) {
         return a->Type().executionOrder < b->Type().executionOrder;
     });
-    for (Behaviour* behaviour : dueStarts) behaviour->started = true;
+    // A Start may destroy or hide a behaviour that is due after it: look each one up again, and
+    // leave one that was hidden meanwhile waiting until it is shown.
+    std::vector<Ref<Behaviour>> due(dueStarts.begin(), dueStarts.end());
+    for (const Ref<Behaviour>& behaviour : due) {
+        Behaviour* b = behaviour.Get();
+        if (!b || b->started || !b->IsActiveAndEnabled()) continue;
+        b->started = true;
+        b->Start();
+    }
     std::erase_if(pendingStarts, [](ObjectId id) {
         auto* b = static_cast<Behaviour*>(Object::Find(id));
         return !b || b->started;
     });
-    // A Start may destroy a behaviour that is due after it: look each one up again.
-    std::vector<Ref<Behaviour>> due(dueStarts.begin(), dueStarts.end());
-    for (const Ref<Behaviour>& behaviour : due) {
-        if (Behaviour* b = behaviour.Get()) b->Start();
-    }
 }
 
 void Runtime::RunUpdates() {

@@ -1,0 +1,106 @@
+#include "progression/UpgradeController.h"
+
+#include "modules/analytics/EventLogger.h"
+#include "platform/math/Mathf.h"
+#include "progression/PersistableStateController.h"
+
+#include <cmath>
+
+LIFESPAN_REGISTER_COMPONENT_ORDERED(UpgradeController, 100)
+
+namespace {
+
+const char* TypeName(UpgradeType type) {
+    switch (type) {
+    case UpgradeType::Ramp: return "Ramp";
+    case UpgradeType::Speed: return "Speed";
+    case UpgradeType::Earnings: return "Earnings";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void UpgradeController::Fields(platform::FieldVisitor& f) { f("upgradeDatabase", upgradeDatabase); }
+
+void UpgradeController::Awake() { instance = this; }
+
+void UpgradeController::Start() { UpdateProperties(); }
+
+int32_t* UpgradeController::LevelField(UpgradeType upgradeType) {
+    PersistableState* state = PersistableState::Instance();
+    switch (upgradeType) {
+    case UpgradeType::Ramp: return &state->strengthUpgradeLevelIndex;
+    case UpgradeType::Speed: return &state->speedUpgradeLevelIndex;
+    case UpgradeType::Earnings: return &state->earningsUpgradeLevelIndex;
+    }
+    return nullptr;
+}
+
+int UpgradeController::GetCurrentLevelIndex(UpgradeType upgradeType) const {
+    const int32_t* level = LevelField(upgradeType);
+    return level ? *level : -1;
+}
+
+const GeneralUpgradeStats* UpgradeController::GetGeneralUpgradeStats(UpgradeType upgradeType) const {
+    switch (upgradeType) {
+    case UpgradeType::Ramp: return &upgradeDatabase->rampUpgradeStats;
+    case UpgradeType::Speed: return &upgradeDatabase->speedUpgradeStats;
+    case UpgradeType::Earnings: return &upgradeDatabase->earningsUpgradeStats;
+    }
+    return nullptr;
+}
+
+bool UpgradeController::IsMaxedOut(UpgradeType upgradeType) const {
+    return GetCurrentLevelIndex(upgradeType) >= GetGeneralUpgradeStats(upgradeType)->levelLimit;
+}
+
+int UpgradeController::GetNextBaseUpgradePrice(UpgradeType upgradeType) const {
+    const GeneralUpgradeStats& stats = *GetGeneralUpgradeStats(upgradeType);
+    const float level = static_cast<float>(GetCurrentLevelIndex(upgradeType));
+    const float price = static_cast<float>(stats.baseCost) + stats.multiplier * level * std::pow(stats.multiplier, level + 1.0f);
+    return platform::Mathf::RoundToInt(price);
+}
+
+float UpgradeController::GetCurrentBaseUpgradeValue(UpgradeType upgradeType) const {
+    const GeneralUpgradeStats& stats = *GetGeneralUpgradeStats(upgradeType);
+    return stats.baseValue + stats.deltaValue * static_cast<float>(GetCurrentLevelIndex(upgradeType));
+}
+
+void UpgradeController::IncreaseLevelIndex(UpgradeType upgradeType) {
+    PersistableState& state = *PersistableState::Instance();
+    const int total = state.strengthUpgradeLevelIndex + state.speedUpgradeLevelIndex + state.earningsUpgradeLevelIndex + 1;
+    EventLogger::logCustomEvent("Upgrade:Total:Level_" + EventLogger::PadNumber(total, 3));
+    if (int32_t* level = LevelField(upgradeType)) {
+        EventLogger::logCustomEvent(std::string("Upgrade:") + TypeName(upgradeType) + ":Level_" + EventLogger::PadNumber(*level + 1, 3));
+        *level += 1;
+    }
+    PersistableStateController::Instance()->Save();
+}
+
+void UpgradeController::UpdateProperties() {
+    currentRampSpeed = GetCurrentBaseUpgradeValue(UpgradeType::Ramp);
+    currentSpeed = GetCurrentBaseUpgradeValue(UpgradeType::Speed);
+    currentEarningsMultiplier = GetCurrentBaseUpgradeValue(UpgradeType::Earnings);
+    OnUpdateProperties.Invoke();
+}
+
+float UpgradeController::GetRampHeight() const {
+    const float fraction = static_cast<float>(GetCurrentLevelIndex(UpgradeType::Ramp)) /
+                           static_cast<float>(upgradeDatabase->rampUpgradeStats.levelLimit);
+    return 100.0f * platform::Mathf::Clamp01(fraction);
+}
+
+float UpgradeController::GetIncomeAsFloat(float distance) const {
+    float factor = 0.05f;
+    if (distance > 29500) factor = 2.0f;
+    else if (distance > 9500) factor = 1.5f;
+    else if (distance > 4400) factor = 0.4f;
+    else if (distance > 500) factor = 0.1f;
+    return factor * distance;
+}
+
+int UpgradeController::GetIncome(float distance) const {
+    const int earned = platform::Mathf::RoundToInt(GetIncomeAsFloat(distance));
+    return earned + platform::Mathf::RoundToInt(currentEarningsMultiplier * static_cast<float>(earned));
+}

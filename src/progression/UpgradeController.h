@@ -1,0 +1,42 @@
+#pragma once
+// The model behind the three upgrades: levels from the saved record, tuning from the upgrade
+// database; prices, values, the ramp's height and the diamonds a distance earns. It raises
+// OnUpdateProperties whenever the values change. One per game scene.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Event.h"
+#include "platform/core/Ref.h"
+#include "progression/UpgradeDatabase.h"
+
+class UpgradeController final : public platform::Behaviour {
+    LIFESPAN_TYPE(UpgradeController)
+public:
+    static UpgradeController* Instance() { return instance.Get(); }
+
+    platform::Ref<UpgradeDatabase> upgradeDatabase;
+    platform::Event<void()> OnUpdateProperties;
+
+    float CurrentRampSpeed() const { return currentRampSpeed; }
+    float CurrentSpeed() const { return currentSpeed; }
+    float CurrentEarningsMultiplier() const { return currentEarningsMultiplier; }
+
+    int GetCurrentLevelIndex(UpgradeType upgradeType) const;  // -1 outside the enumeration
+    bool IsMaxedOut(UpgradeType upgradeType) const;
+    int GetNextBaseUpgradePrice(UpgradeType upgradeType) const;
+    void IncreaseLevelIndex(UpgradeType upgradeType);
+    void UpdateProperties();
+    float GetRampHeight() const;
+    int GetIncome(float distance) const;
+
+    void Fields(platform::FieldVisitor& f) override;
+    void Awake() override;
+    void Start() override;
+
+private:
+    float GetCurrentBaseUpgradeValue(UpgradeType upgradeType) const;
+    const GeneralUpgradeStats* GetGeneralUpgradeStats(UpgradeType upgradeType) const;
+    float GetIncomeAsFloat(float distance) const;
+    static int32_t* LevelField(UpgradeType upgradeType);
+
+    float currentRampSpeed = 0, currentSpeed = 0, currentEarningsMultiplier = 0;
+    static inline platform::Ref<UpgradeController> instance;
+};

@@ -1,0 +1,95 @@
+#include "platform/core/Runtime.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/spline/RailTiler.h"
+#include "platform/spline/Spline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace platform;
+
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
+}
+
+class Splines : public ::testing::Test {
+protected:
+    Runtime runtime;
+    Spline& spline = *SceneObject::Create("ramp").AddComponent<Spline>();
+    void Straight() { spline.SetNodes({{{0, 10, 0}, {0, 10, 5}}, {{0, 0, 30}, {0, 0, 35}}}); }
+};
+
+TEST_F(Splines, AStraightSplineSamplesAlongItsLine) {
+    spline.SetNodes({{{0, 0, 0}, {0, 0, 1}}, {{0, 0, 40}, {0, 0, 41}}});
+    EXPECT_NEAR(spline.Length(), 40, 1e-3);
+    const SplineSample middle = spline.GetSampleAtDistance(15);
+    ExpectNear(middle.location, {0, 0, 15}, 0.01f);
+    ExpectNear(middle.rotation * Vector3::Forward(), {0, 0, 1});
+    ExpectNear(middle.rotation * Vector3::Up(), {0, 1, 0});
+    ExpectNear(spline.GetSampleAtDistance(-5).location, {0, 0, 0});
+    ExpectNear(spline.GetSampleAtDistance(100).location, {0, 0, 40});  // clamped to the end
+}
+
+TEST_F(Splines, ASlopeFacesDownhillAndIsLongerThanItsChordWhenCurved) {
+    Straight();
+    const float chord = Vector3::Distance({0, 10, 0}, {0, 0, 30});
+    EXPECT_GT(spline.Length(), chord);
+    const SplineSample start = spline.GetSampleAtDistance(0);
+    ExpectNear(start.tangent, {0, 0, 1});  // leaves level, towards its direction point
+    const SplineSample mid = spline.GetSampleAtDistance(spline.Length() / 2);
+    EXPECT_LT(mid.tangent.y, -0.3f) << "heads down in the middle";
+    float previous = 0;
+    for (float d = 1; d < spline.Length(); d += 1) {  // distance along the curve grows evenly
+        const float step = Vector3::Distance(spline.GetSampleAtDistance(d).location, spline.GetSampleAtDistance(d - 1).location);
+        EXPECT_NEAR(step, 1, 0.02f) << d;
+        previous = d;
+    }
+    EXPECT_GT(previous, 0);
+}
+
+TEST_F(Splines, MovingANodeChangesTheCurveAtOnce) {
+    Straight();
+    const float before = spline.Length();
+    const uint32_t version = spline.Version();
+    spline.SetNodePosition(0, {0, 50, 0});
+    spline.SetNodeDirection(0, {0, 50, 20});
+    EXPECT_GT(spline.Length(), before);
+    EXPECT_NE(spline.Version(), version);
+    ExpectNear(spline.GetSampleAtDistance(0).location, {0, 50, 0});
+}
+
+TEST_F(Splines, ARailTilerLaysItsRailInAChildAndFollowsChanges) {
+    Straight();
+    std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
+    SceneObject& railObject = SceneObject::Create("railLeft");
+    railObject.SetActive(false);
+    auto* rail = railObject.AddComponent<RailTiler>();
+    rail->spline = &spline;
+    rail->mesh = cube.get();
+    rail->scale = {0.2f, 0.2f, 2};
+    rail->offset = {-1, 0.5f, 0};
+    railObject.SetActive(true);
+    ASSERT_NE(rail->Holder(), nullptr);
+    const size_t pieces = static_cast<size_t>(std::ceil(spline.Length() / 2));
+    EXPECT_EQ(rail->GeneratedMesh()->VertexCount(), pieces * cube->VertexCount());
+    EXPECT_EQ(rail->Holder()->GetComponent<MeshRenderer>()->mesh.Get(), rail->GeneratedMesh());
+    const Bounds first = rail->GeneratedMesh()->GetBounds();
+    EXPECT_NEAR(first.Min().x, -1.1f, 1e-3) << "shifted sideways by the offset";
+
+    spline.SetNodePosition(0, {0, 40, 0});
+    runtime.StepFixed();
+    EXPECT_GT(rail->GeneratedMesh()->VertexCount(), pieces * cube->VertexCount()) << "a longer curve takes more pieces";
+
+    rail->SetEnabled(false);
+    DestroyImmediate(rail->Holder());
+    rail->SetEnabled(true);
+    EXPECT_NE(rail->Holder(), nullptr) << "enabling again makes a fresh holder";
+}
+
+} // namespace
