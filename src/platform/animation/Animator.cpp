@@ -1,0 +1,126 @@
+#include "platform/animation/Animator.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+Transform* FindPath(Transform& root, const std::string& path) {
+    Transform* at = &root;
+    std::stringstream parts(path);
+    for (std::string name; std::getline(parts, name, '/');) {
+        Transform* next = nullptr;
+        for (size_t i = 0; i < at->ChildCount() && !next; ++i) {
+            if (at->GetChild(i).GetSceneObject().name == name) next = &at->GetChild(i);
+        }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return at;
+}
+
+} // namespace
+
+LIFESPAN_REGISTER_COMPONENT(Animator)
+
+void Animator::Fields(FieldVisitor& f) {
+    f("controller", controller);
+    f("speed", speed);
+}
+
+void Animator::Awake() {
+    if (controller) Enter(controller->defaultState);
+}
+
+void Animator::SetController(AnimatorController* newController) {
+    controller = newController;
+    Rebind();
+}
+
+void Animator::Rebind() {
+    for (auto& [path, binding] : bindings) {
+        if (Transform* part = binding.part.Get()) {
+            part->SetLocalPosition(binding.restPosition);
+            part->SetLocalEulerAngles(binding.restEuler);
+            part->SetLocalScale(binding.restScale);
+        }
+    }
+    bindings.clear();
+    currentState.clear();
+    if (controller) Enter(controller->defaultState);
+}
+
+const AnimationState* Animator::State() const { return controller ? controller->FindState(currentState) : nullptr; }
+
+void Animator::Enter(const std::string& stateName) {
+    currentState = stateName;
+    stateTime = 0;
+    Apply();
+}
+
+void Animator::SetTrigger(const std::string& trigger) {
+    if (!controller) return;
+    if (const AnimationTransition* transition = controller->FindTransition(trigger, currentState)) Enter(transition->to);
+}
+
+void Animator::Play(const std::string& stateName, int) {
+    if (controller && controller->FindState(stateName)) Enter(stateName);
+}
+
+float Animator::CurrentStateLength(int) const {
+    const AnimationState* state = State();
+    if (!state) return 0;
+    return speed != 0 ? state->length / std::fabs(speed) : state->length;
+}
+
+void Animator::Update() {
+    const AnimationState* state = State();
+    if (!state) return;
+    stateTime += Time::DeltaTime() * speed;
+    if (stateTime >= state->length) AdvanceEnd(*state);
+    Apply();
+}
+
+void Animator::AdvanceEnd(const AnimationState& state) {
+    if (state.loop && state.length > 0) {
+        stateTime = std::fmod(stateTime, state.length);
+    } else if (!state.next.empty() && controller->FindState(state.next)) {
+        currentState = state.next;
+        stateTime = 0;
+    } else {
+        stateTime = state.length;
+    }
+}
+
+Animator::Binding* Animator::Bind(const std::string& path) {
+    for (auto& [boundPath, binding] : bindings) {
+        if (boundPath == path) return binding.part ? &binding : nullptr;
+    }
+    Transform* part = FindPath(GetTransform(), path);
+    Binding binding{part, {}, {}, {}};
+    if (part) binding = {part, part->LocalPosition(), part->LocalEulerAngles(), part->LocalScale()};
+    bindings.emplace_back(path, binding);
+    return part ? &bindings.back().second : nullptr;
+}
+
+void Animator::Apply() {
+    const AnimationState* state = State();
+    if (!state) return;
+    for (const AnimationTrack& track : state->tracks) {
+        Binding* binding = Bind(track.path);
+        if (!binding) continue;
+        const Vector3 value = track.Evaluate(stateTime);
+        Transform& part = *binding->part;
+        switch (track.property) {
+        case AnimatedProperty::Position: part.SetLocalPosition(value); break;
+        case AnimatedProperty::Rotation: part.SetLocalEulerAngles(value); break;
+        case AnimatedProperty::Scale: part.SetLocalScale(value); break;
+        }
+    }
+}
+
+} // namespace platform
