@@ -1,0 +1,126 @@
+#include "platform/render/Camera.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/InstanceList.h"
+#include "platform/render/Screen.h"
+
+#include <algorithm>
+
+namespace platform {
+
+LIFESPAN_REGISTER_COMPONENT(Camera)
+
+const std::vector<EnumName>* EnumNames<CameraClearFlags>::Get() {
+    static const std::vector<EnumName> names{{"SolidColor", static_cast<int>(CameraClearFlags::SolidColor)},
+                                             {"Depth", static_cast<int>(CameraClearFlags::Depth)},
+                                             {"Nothing", static_cast<int>(CameraClearFlags::Nothing)}};
+    return &names;
+}
+
+namespace {
+
+bool Renders(const Camera& camera) { return camera.GetSceneObject().IsLive() && camera.IsActiveAndEnabled(); }
+
+} // namespace
+
+Camera::Camera() { InstanceList<Camera>::Add(this); }
+
+Camera::~Camera() { InstanceList<Camera>::Remove(this); }
+
+Camera* Camera::Main() {
+    for (Camera* camera : InstanceList<Camera>::All()) {
+        if (Renders(*camera) && camera->GetSceneObject().tag == "MainCamera") return camera;
+    }
+    return nullptr;
+}
+
+void Camera::CollectInDrawOrder(std::vector<Camera*>& out) {
+    out.clear();
+    for (Camera* camera : InstanceList<Camera>::All()) {
+        if (Renders(*camera)) out.push_back(camera);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+Rect Camera::GetRect() const { return {rect.x, rect.y, rect.width, rect.height}; }
+
+void Camera::SetRect(Rect normalised) { rect = {normalised.x, normalised.y, normalised.width, normalised.height}; }
+
+Rect Camera::PixelRect() const {
+    const float xMin = Mathf::Clamp01(rect.x), xMax = Mathf::Clamp01(rect.x + rect.width);
+    const float yMin = Mathf::Clamp01(rect.y), yMax = Mathf::Clamp01(rect.y + rect.height);
+    const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+    return Rect::MinMaxRect(xMin * w, yMin * h, std::max(xMin, xMax) * w, std::max(yMin, yMax) * h);
+}
+
+float Camera::Aspect() const {
+    const Rect pixels = PixelRect();
+    return pixels.height > 0 && pixels.width > 0 ? pixels.width / pixels.height : 1.0f;
+}
+
+Matrix4x4 Camera::ViewMatrix() const {
+    const Transform& t = GetTransform();
+    Matrix4x4 view = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+    // Negating eye z makes the left-handed camera (looking along +z) a right-handed GL one.
+    for (int col = 0; col < 4; ++col) view(2, col) = -view(2, col);
+    return view;
+}
+
+Matrix4x4 Camera::ProjectionMatrix() const {
+    const float aspect = Aspect();
+    if (!orthographic) return Matrix4x4::Perspective(fieldOfView, aspect, nearClipPlane, farClipPlane);
+    return Matrix4x4::Ortho(-orthographicSize * aspect, orthographicSize * aspect, -orthographicSize,
+                            orthographicSize, nearClipPlane, farClipPlane);
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+    const Rect pixels = PixelRect();
+    return {pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0,
+            pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0, screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+    const Rect pixels = PixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+    const Vector3 ndc = (ProjectionMatrix() * ViewMatrix()).MultiplyPoint(world);
+    const float distance = Vector3::Dot(world - GetTransform().Position(), GetTransform().Forward());
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+    const Matrix4x4 clipToWorld = (ProjectionMatrix() * ViewMatrix()).Inverse();
+    const float x = viewport.x * 2 - 1, y = viewport.y * 2 - 1;
+    const Vector3 nearPoint = clipToWorld.MultiplyPoint({x, y, -1});
+    const Vector3 farPoint = clipToWorld.MultiplyPoint({x, y, 1});
+    return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+void Camera::ViewportRect::Fields(FieldVisitor& f) {
+    f("x", x);
+    f("y", y);
+    f("width", width);
+    f("height", height);
+}
+
+void Camera::Fields(FieldVisitor& f) {
+    f("rect", rect);
+    f("depth", depth);
+    f("clearFlags", clearFlags);
+    f("backgroundColor", backgroundColor);
+    f("cullingMask", cullingMask);
+    f("orthographic", orthographic);
+    f("orthographicSize", orthographicSize);
+    f("fieldOfView", fieldOfView);
+    f("nearClipPlane", nearClipPlane);
+    f("farClipPlane", farClipPlane);
+}
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/render/Frustum.h"
+
+#include <initializer_list>
+
+namespace platform {
+
+// Each plane comes from a pair of clip-space inequalities -w <= x, y, z <= w: the last row of
+// the matrix plus or minus one of the first three.
+Frustum Frustum::FromMatrix(const Matrix4x4& m) {
+    Frustum frustum;
+    int next = 0;
+    for (int row = 0; row < 3; ++row) {
+        for (float sign : {1.0f, -1.0f}) {
+            const Vector3 normal{m(3, 0) + sign * m(row, 0), m(3, 1) + sign * m(row, 1), m(3, 2) + sign * m(row, 2)};
+            const float length = normal.Magnitude();
+            const float distance = m(3, 3) + sign * m(row, 3);
+            frustum.planes[next++] = length > 0 ? Plane{normal / length, distance / length} : Plane{};
+        }
+    }
+    return frustum;
+}
+
+bool Frustum::IntersectsSphere(Vector3 centre, float radius) const {
+    for (const Plane& plane : planes) {
+        if (Vector3::Dot(plane.normal, centre) + plane.distance < -radius) return false;
+    }
+    return true;
+}
+
+} // namespace platform

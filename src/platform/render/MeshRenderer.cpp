@@ -1,0 +1,34 @@
+#include "platform/render/MeshRenderer.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+#include "platform/render/InstanceList.h"
+
+namespace platform {
+
+LIFESPAN_REGISTER_COMPONENT(MeshRenderer)
+
+MeshRenderer::MeshRenderer() { InstanceList<MeshRenderer>::Add(this); }
+
+MeshRenderer::~MeshRenderer() { InstanceList<MeshRenderer>::Remove(this); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return InstanceList<MeshRenderer>::All(); }
+
+bool MeshRenderer::IsDrawable() const {
+    const SceneObject& object = GetSceneObject();
+    return enabled && mesh && object.IsLive() && object.ActiveInHierarchy();
+}
+
+Bounds MeshRenderer::WorldBounds() const {
+    const Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+    if (const Mesh* shape = mesh.Get()) return shape->GetBounds().Transformed(world);
+    return {GetTransform().Position(), Vector3::Zero()};
+}
+
+void MeshRenderer::Fields(FieldVisitor& f) {
+    f("mesh", mesh);
+    f("material", material);
+    f("enabled", enabled);
+}
+
+} // namespace platform
