@@ -1,0 +1,69 @@
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/GlParticleDrawer.h"
+
+#include "platform/render/gl/GlShaderSources.h"
+
+#include <cstddef>
+
+namespace platform {
+namespace {
+
+void InstanceAttribute(GLuint location, GLint size, size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(ParticleInstance), reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, 1);
+}
+
+} // namespace
+
+GlParticleDrawer::GlParticleDrawer() {
+    program.Build("particle", GlShaderSources::PARTICLE_VERTEX, GlShaderSources::PARTICLE_FRAGMENT);
+    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};  // a triangle strip
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &cornerBuffer);
+    glGenBuffers(1, &instanceBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    InstanceAttribute(1, 4, offsetof(ParticleInstance, position));
+    InstanceAttribute(2, 3, offsetof(ParticleInstance, stretch));
+    InstanceAttribute(3, 4, offsetof(ParticleInstance, color));
+    glBindVertexArray(0);
+}
+
+GlParticleDrawer::~GlParticleDrawer() {
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteBuffers(1, &cornerBuffer);
+    glDeleteBuffers(1, &instanceBuffer);
+}
+
+void GlParticleDrawer::SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection) {
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    glUniform3f(program.Uniform("uCameraRight"), pass.right.x, pass.right.y, pass.right.z);
+    glUniform3f(program.Uniform("uCameraUp"), pass.up.x, pass.up.y, pass.up.z);
+    glUniform3f(program.Uniform("uCameraPosition"), pass.position.x, pass.position.y, pass.position.z);
+}
+
+void GlParticleDrawer::Draw(const ParticleBatch& batch) {
+    program.Use();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(ParticleInstance)), batch.particles,
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(vertexArray);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/GlRenderDevice.h"
+
+#include "platform/core/Log.h"
+#include "platform/math/Mathf.h"
+#include "platform/render/gl/GlShaderSources.h"
+
+namespace platform {
+namespace {
+
+// What shows where no camera draws: a quiet blue-grey rather than black.
+constexpr Color EMPTY_SCREEN{0.45f, 0.5f, 0.58f, 1};
+
+void SetRegion(const Rect& pixels) {
+    const int x = Mathf::RoundToInt(pixels.x), y = Mathf::RoundToInt(pixels.y);
+    const int width = Mathf::RoundToInt(pixels.xMax()) - x, height = Mathf::RoundToInt(pixels.yMax()) - y;
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+}
+
+void Clear(const CameraPass& pass) {
+    if (pass.clearFlags == CameraClearFlags::Nothing) return;
+    GLbitfield mask = GL_DEPTH_BUFFER_BIT;
+    if (pass.clearFlags == CameraClearFlags::SolidColor) {
+        const Color c = pass.backgroundColor;
+        glClearColor(c.r, c.g, c.b, 1);
+        mask |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(mask);
+}
+
+void Uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
+
+void Uniform3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
+
+} // namespace
+
+GlRenderDevice::GlRenderDevice() {
+    lit.Build("lit", GlShaderSources::LIT_VERTEX, GlShaderSources::LIT_FRAGMENT);
+    glGenBuffers(1, &instanceBuffer);
+    meshes = std::make_unique<GlMeshCache>(instanceBuffer);
+    if (!Valid()) Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
+}
+
+GlRenderDevice::~GlRenderDevice() {
+    meshes.reset();
+    glDeleteBuffers(1, &instanceBuffer);
+}
+
+void GlRenderDevice::BeginFrame(int width, int height) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(EMPTY_SCREEN.r, EMPTY_SCREEN.g, EMPTY_SCREEN.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+}
+
+void GlRenderDevice::BeginCamera(const CameraPass& pass) {
+    glEnable(GL_SCISSOR_TEST);
+    SetRegion(pass.pixelRect);
+    Clear(pass);
+    const Matrix4x4 viewProjection = pass.projection * pass.view;
+    SetLitUniforms(pass, viewProjection);
+    particles.SetCamera(pass, viewProjection);
+}
+
+void GlRenderDevice::SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection) {
+    const FrameLighting& light = pass.lighting;
+    lit.Use();
+    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
+    Uniform3(lit.Uniform("uLightDirection"), light.lightDirection);
+    Uniform3(lit.Uniform("uLightColor"), light.lightColor);
+    Uniform3(lit.Uniform("uAmbientColor"), light.ambientColor);
+    Uniform3(lit.Uniform("uSkyColor"), light.skyColor);
+    glUniform1f(lit.Uniform("uRimStrength"), light.rimStrength);
+    Uniform3(lit.Uniform("uCameraPosition"), pass.position);
+}
+
+void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
+    const GlMeshCache::Entry& mesh = meshes->Prepare(*batch.mesh);
+    if (mesh.indexCount == 0 || batch.count == 0) return;
+    lit.Use();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(InstanceData)), batch.instances,
+                 GL_STREAM_DRAW);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+    glBindVertexArray(0);
+}
+
+void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {
+    if (batch.count > 0) particles.Draw(batch);
+}
+
+void GlRenderDevice::EndFrame() {
+    glDisable(GL_SCISSOR_TEST);
+    meshes->Sweep();
+}
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// The GL backend of the renderer (GL 3.3 core, within what GL ES 3.0 also has). Make it once a
+// context is current (the window's) and keep it for the context's life:
+//
+//   GlRenderDevice device;
+//   if (!device.Valid()) ...            // a shader failed to build; the reason was logged
+//   SceneRenderer renderer(device);
+//
+// Meshes go to the GPU on first use; every (mesh, material) batch is one instanced draw with
+// the instances streamed into one shared buffer. Faces wind clockwise, as the meshes do.
+#include "platform/render/RenderDevice.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlParticleDrawer.h"
+#include "platform/render/gl/GlProgram.h"
+
+#include <memory>
+
+namespace platform {
+
+class GlRenderDevice final : public RenderDevice {
+public:
+    GlRenderDevice();
+    ~GlRenderDevice() override;
+
+    bool Valid() const { return lit.Valid() && particles.Valid(); }
+
+    void BeginFrame(int width, int height) override;
+    void BeginCamera(const CameraPass& pass) override;
+    void DrawInstanced(const MeshBatch& batch) override;
+    void DrawParticles(const ParticleBatch& batch) override;
+    void EndFrame() override;
+
+private:
+    void SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection);
+
+    GlProgram lit;
+    unsigned instanceBuffer = 0;
+    std::unique_ptr<GlMeshCache> meshes;  // after the instance buffer it reads from
+    GlParticleDrawer particles;
+};
+
+} // namespace platform
