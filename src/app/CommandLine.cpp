@@ -21,6 +21,18 @@ bool ParseNumber(const std::string& text, T& out, T minimum) {
     return true;
 }
 
+// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(const std::string& text, AppOptions& out) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    if (!ParseNumber(text.substr(0, x), width, 1) || !ParseNumber(text.substr(x + 1), height, 1)) return false;
+    if (width > 16384 || height > 16384) return false;
+    out.width = width;
+    out.height = height;
+    return true;
+}
+
 const std::vector<OptionSpec>& Options() {
     static const std::vector<OptionSpec> options{
         {"--help", nullptr, "show this help and exit", [](AppOptions& o, const std::string&) { return o.help = true; }},
@@ -34,6 +46,12 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.dataDir = v; return !v.empty(); }},
         {"--seed", "S", "seed of the random source (a whole number)",
          [](AppOptions& o, const std::string& v) { return ParseNumber(v, o.seed, uint64_t{0}); }},
+        {"--size", "WxH", "screen size in pixels (default 540x960, portrait)",
+         [](AppOptions& o, const std::string& v) { return ParseSize(v, o); }},
+        {"--scene", "NAME", "start this scene of the build list instead of the first",
+         [](AppOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
+        {"--screenshot", "FILE", "write the last frame as a PNG and exit (with --frames N, default 1)",
+         [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
     };
     return options;
 }
@@ -67,6 +85,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (spec->valueName && !inlineValue) value = arguments[++i];
             if (!spec->apply(result.options, value)) result.error = "bad value for " + name + ": \"" + value + "\"";
         }
+    }
+    if (result.error.empty() && result.options.headless && !result.options.screenshot.empty()) {
+        result.error = "--screenshot needs a window: leave out --headless";
     }
     return result;
 }

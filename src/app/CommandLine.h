@@ -13,6 +13,10 @@ struct AppOptions {
     std::string userDir;         // the player's files; empty: the platform's user data folder
     std::string dataDir;         // the game's data; empty: the installed data folder
     uint64_t seed = 1;
+    int width = 540;             // window or headless screen, pixels
+    int height = 960;
+    std::string screenshot;      // a PNG of the last frame goes here; empty: none
+    std::string scene;           // the scene to start; empty: build index 0
 };
 
 struct ParsedCommandLine {

@@ -1,0 +1,38 @@
+#include "app/GameStart.h"
+
+#include "platform/render/PrimitiveMeshes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWidth, int screenHeight) {
+    platform::EngineOptions engineOptions;
+    if (!options.dataDir.empty()) engineOptions.dataDir = options.dataDir;
+    engineOptions.userDir = options.userDir;
+    engineOptions.seed = options.seed;
+    engineOptions.screenWidth = screenWidth;
+    engineOptions.screenHeight = screenHeight;
+    return engineOptions;
+}
+
+namespace {
+
+std::string SceneList(const std::vector<std::string>& scenes) {
+    std::string list;
+    for (const std::string& name : scenes) list += (list.empty() ? "" : ", ") + name;
+    return list.empty() ? "(none)" : list;
+}
+
+} // namespace
+
+std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options) {
+    platform::InstallBuiltinMeshes(engine.resources);
+    if (options.scene.empty()) return engine.StartScene(0) ? std::nullopt : std::optional<int>(1);
+    const std::vector<std::string>& scenes = engine.runtime.buildScenes;
+    if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {
+        std::fprintf(stderr, "lifespan: no scene named \"%s\"; the scenes are: %s\n", options.scene.c_str(),
+                     SceneList(scenes).c_str());
+        return 2;
+    }
+    return engine.StartScene(options.scene) ? std::nullopt : std::optional<int>(1);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// A run with no window, sound or vibration: a fixed frame time of 1/60 s, as fast as it goes,
+// through the null renderer (the scene is still walked, culled and batched every frame).
+#include "app/CommandLine.h"
+
+int RunHeadless(const AppOptions& options);  // the process exit status

@@ -1,0 +1,60 @@
+#include "app/WindowedApp.h"
+
+#include "app/FrameClock.h"
+#include "app/GameStart.h"
+#include "platform/core/Time.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/GlRenderDevice.h"
+#include "platform/render/gl/GlScreenshot.h"
+#include "platform/render/sdl/SdlWindow.h"
+
+namespace {
+
+// The loop of one windowed run; made once the window and its context exist.
+class WindowedRun {
+public:
+    WindowedRun(const AppOptions& opts, platform::SdlWindow& win)
+        : options(opts), window(win),
+          engine(EngineOptionsFor(opts, platform::Screen::Width(), platform::Screen::Height())), renderer(device) {
+        engine.runtime.render = [this] { renderer.RenderFrame(); };
+    }
+
+    int Run() {
+        if (!device.Valid()) return 1;
+        if (std::optional<int> stop = StartGame(engine, options)) return *stop;
+        const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() ? -1 : 1);
+        for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
+            if (!window.PumpEvents()) return 0;
+            engine.runtime.Step(clock.NextDelta());
+            if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
+            window.Swap();
+            if (engine.runtime.quitRequested) return 0;
+            clock.Hold(platform::Application::TargetFrameRate(), window.VsyncOn());
+        }
+        return 0;
+    }
+
+private:
+    int SaveScreenshot() const {
+        const bool saved = platform::GlScreenshot::SaveBackBuffer(options.screenshot, platform::Screen::Width(),
+                                                                  platform::Screen::Height());
+        return saved ? 0 : 1;
+    }
+
+    const AppOptions& options;
+    platform::SdlWindow& window;
+    platform::Engine engine;
+    platform::GlRenderDevice device;
+    platform::SceneRenderer renderer;
+    FrameClock clock;
+};
+
+} // namespace
+
+int RunWindowed(const AppOptions& options) {
+    platform::SdlWindow window;
+    if (!window.Open({.title = "Lifespan", .width = options.width, .height = options.height})) return 1;
+    WindowedRun run(options, window);
+    return run.Run();
+}

@@ -1,0 +1,6 @@
+#pragma once
+// A run in a window: the frame loop with real frame time, the GL renderer, and the optional
+// screenshot of the last frame (--screenshot FILE --frames N).
+#include "app/CommandLine.h"
+
+int RunWindowed(const AppOptions& options);  // the process exit status
