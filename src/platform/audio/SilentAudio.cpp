@@ -1,0 +1,35 @@
+#include "platform/audio/SilentAudio.h"
+
+#include "platform/audio/AudioClip.h"
+
+#include <limits>
+
+namespace platform {
+
+VoiceId SilentAudio::Play(const VoiceRequest& request) {
+    const VoiceId id = NewVoiceId();
+    const double endsAt = request.loop ? std::numeric_limits<double>::infinity() : now + request.clip.Length();
+    voices.emplace(id, Voice{request.clip.name, request.volume, request.loop, endsAt});
+    return id;
+}
+
+void SilentAudio::Stop(VoiceId voice) { voices.erase(voice); }
+
+void SilentAudio::SetVolume(VoiceId voice, float volume) {
+    if (auto it = voices.find(voice); it != voices.end()) it->second.volume = volume;
+}
+
+bool SilentAudio::IsPlaying(VoiceId voice) const { return FindPlaying(voice) != nullptr; }
+
+const SilentAudio::Voice* SilentAudio::FindPlaying(VoiceId voice) const {
+    auto it = voices.find(voice);
+    return it != voices.end() && now < it->second.endsAt ? &it->second : nullptr;
+}
+
+void SilentAudio::Advance(uint64_t newFrame, double unscaledSeconds) {
+    frame = newFrame;
+    now = unscaledSeconds;
+    std::erase_if(voices, [this](const auto& entry) { return entry.second.endsAt <= now; });
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+// A backend that plays nothing but keeps time: a voice "plays" from the frame it starts for the
+// length of its clip (forever when looping), so IsPlaying answers as a device would. Used when no
+// audio device can be opened, and as the base of RecordingAudio.
+#include "platform/audio/AudioBackend.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class SilentAudio : public AudioBackend {
+public:
+    VoiceId Play(const VoiceRequest& request) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void Advance(uint64_t frame, double unscaledSeconds) override;
+
+protected:
+    struct Voice {
+        std::string clip;
+        float volume;
+        bool loop;
+        double endsAt;  // unscaled seconds
+    };
+    const Voice* FindPlaying(VoiceId voice) const;  // nullptr once stopped or ended
+    uint64_t Frame() const { return frame; }        // as of the last Advance
+    double Now() const { return now; }
+
+private:
+    std::map<VoiceId, Voice> voices;
+    uint64_t frame = 0;
+    double now = 0;
+};
+
+} // namespace platform
