@@ -1,8 +1,11 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/RecordingAudio.h"
+#include "platform/audio/WavLoader.h"
 #include "platform/core/Log.h"
 #include "platform/data/FieldJson.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/services/NoHaptics.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,14 +25,31 @@ std::string EngineOptions::DefaultUserDir() {
 
 Engine::Engine(EngineOptions opts)
     : options(std::move(opts)), prefs((options.userDir.empty() ? EngineOptions::DefaultUserDir() : options.userDir) + "/prefs.json"),
-      resources(options.dataDir), runtime({options.fixedDeltaTime, options.seed}) {
+      resources(options.dataDir), script(inputQueue), audio(std::make_unique<RecordingAudio>()),
+      haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}) {
     ReadBuildList();
+    resources.AddFileLoader("audio", ".wav", [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
+        return LoadWav(path, name);
+    });
+    runtime.readInput = [this] { BeginFrame(); };
     runtime.sceneBuilder = [this](const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots) {
         return SceneLoader::BuildScene(resources.DataDir() + "/scenes/" + name + ".json", roots, resources);
     };
 }
 
 Engine::~Engine() = default;
+
+void Engine::BeginFrame() {
+    script.Pump(runtime.frameCount, runtime.unscaledTime);
+    input.BeginFrame();
+    inputQueue.DrainInto(input);
+    audio.Backend().Advance(runtime.frameCount, runtime.unscaledTime);
+    haptics.Backend().Poll();
+}
+
+void Engine::SetAudio(std::unique_ptr<AudioBackend> backend) { audio.SetBackend(std::move(backend)); }
+
+void Engine::SetHaptics(std::unique_ptr<Haptics> backend) { haptics.SetBackend(std::move(backend)); }
 
 void Engine::ReadBuildList() {
     const std::string path = options.dataDir + "/scenes/build.json";

@@ -1,5 +1,8 @@
 #include "support/TestSupport.h"
 
+#include "platform/audio/RecordingAudio.h"
+#include "platform/services/RecordingHaptics.h"
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -60,6 +63,19 @@ TestWorld::TestWorld(std::string dataDir, uint64_t seed) : engine({dataDir, user
 
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.runtime.StepFixed();
+}
+
+platform::RecordingAudio& TestWorld::RecordedAudio() {
+    if (auto* recording = dynamic_cast<platform::RecordingAudio*>(&engine.audio.Backend())) return *recording;
+    engine.SetAudio(std::make_unique<platform::RecordingAudio>());
+    return static_cast<platform::RecordingAudio&>(engine.audio.Backend());
+}
+
+platform::RecordingHaptics& TestWorld::RecordHaptics() {
+    auto recording = std::make_unique<platform::RecordingHaptics>();
+    platform::RecordingHaptics& installed = *recording;
+    engine.SetHaptics(std::move(recording));
+    return installed;
 }
 
 } // namespace testing_support

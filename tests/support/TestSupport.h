@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+namespace platform {
+class RecordingAudio;
+class RecordingHaptics;
+}
+
 namespace testing_support {
 
 class TempDir {
@@ -39,6 +44,8 @@ private:
 struct TestWorld {
     explicit TestWorld(std::string dataDir = platform::EngineOptions::DefaultDataDir(), uint64_t seed = 1);
     void Step(int frames = 1);
+    platform::RecordingAudio& RecordedAudio();    // the engine's audio journal (installed if another backend is in)
+    platform::RecordingHaptics& RecordHaptics();  // installs a recording vibrator on the engine and returns it
 
     TempDir user;
     platform::Engine engine;
