@@ -1,0 +1,44 @@
+#include "backends/render/GameRun.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <stb_image.h>
+#include <sys/wait.h>
+
+namespace testing_support {
+
+GameRun RunGame(const std::string& arguments) {
+    // Mesa, loaded by SDL for GL, leaves a few allocations behind in modules it has unloaded by
+    // the time the leak check runs; no suppression can name those, so the child checks no leaks.
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " LIFESPAN_EXECUTABLE " " + arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> chunk{};
+    while (size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), read);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string RenderFixtures() { return LIFESPAN_RENDER_FIXTURES; }
+
+bool Picture::Load(const std::string& path) {
+    int channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+    if (!data) return false;
+    const auto* first = reinterpret_cast<const platform::Color32*>(data);
+    pixels.assign(first, first + static_cast<size_t>(width) * height);
+    stbi_image_free(data);
+    return true;
+}
+
+platform::Color32 Picture::At(int x, int y) const {
+    if (pixels.empty()) return {};
+    x = std::clamp(x, 0, width - 1);
+    y = std::clamp(y, 0, height - 1);
+    return pixels[static_cast<size_t>(height - 1 - y) * width + x];
+}
+
+} // namespace testing_support
