@@ -5,6 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/data/FieldJson.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/data/TextAsset.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/Screen.h"
 #include "platform/services/NoHaptics.h"
 
 #include <cstdlib>
@@ -26,8 +29,11 @@ std::string EngineOptions::DefaultUserDir() {
 Engine::Engine(EngineOptions opts)
     : options(std::move(opts)), prefs((options.userDir.empty() ? EngineOptions::DefaultUserDir() : options.userDir) + "/prefs.json"),
       resources(options.dataDir), script(inputQueue), audio(std::make_unique<RecordingAudio>()),
-      haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}) {
+      haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}), physics(runtime) {
     ReadBuildList();
+    Screen::SetSize(options.screenWidth, options.screenHeight);
+    InstallBuiltinMeshes(resources);
+    InstallBuildManifest(resources);
     resources.AddFileLoader("audio", ".wav", [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
         return LoadWav(path, name);
     });

@@ -20,6 +20,7 @@
 #include "platform/input/InputQueue.h"
 #include "platform/input/InputState.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/HapticsDevice.h"
 
@@ -61,6 +62,7 @@ public:
     AudioOutput audio;       // audio.Backend() is the backend in use
     HapticsDevice haptics;   // haptics.Backend() likewise
     Runtime runtime;
+    PhysicsWorld physics;    // trigger contacts, frame step 3
 
 private:
     void ReadBuildList();

@@ -143,6 +143,7 @@ TEST_F(Services, TheVersionTextComesFromTheManifest) {
     };
     for (const Case& c : cases) {
         TestWorld fresh;
+        fresh.engine.resources.Remove("BuildManifest");
         if (c.manifest) {
             auto text = std::make_unique<TextAsset>();
             text->text = c.manifest;
@@ -152,8 +153,7 @@ TEST_F(Services, TheVersionTextComesFromTheManifest) {
     }
 }
 
-TEST_F(Services, TheManifestEntriesAreLoggedInOrder) {
-    InstallBuildManifest(world.engine.resources);
+TEST_F(Services, TheBuildsOwnManifestIsLoggedEntryByEntry) {
     BuildManifestController::Create();
     EXPECT_TRUE(log.Contains("Key: buildNumber, Value: "));
     EXPECT_TRUE(log.Contains("Key: scmBranch, Value: "));

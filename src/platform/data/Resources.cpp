@@ -95,6 +95,10 @@ void Resources::Add(std::string name, std::unique_ptr<Object> resource) {
     loaded[std::move(name)] = std::move(resource);
 }
 
+void Resources::Remove(std::string_view name) {
+    if (auto it = loaded.find(name); it != loaded.end()) loaded.erase(it);
+}
+
 void Resources::AddFileLoader(std::string folder, std::string extension, FileLoader loader) {
     loaders.push_back({std::move(folder), std::move(extension), std::move(loader)});
 }

@@ -40,6 +40,7 @@ public:
     const std::string& DataDir() const { return dataDir; }
 
     void Add(std::string name, std::unique_ptr<Object> resource);  // resources made by code
+    void Remove(std::string_view name);                            // forget one (tests of a missing resource)
     void AddFileLoader(std::string folder, std::string extension, FileLoader loader);
 
 private:
