@@ -36,8 +36,6 @@ void VertexAttribute(GLuint location, GLint size, GLsizei stride, size_t offset,
 
 } // namespace
 
-GlMeshCache::GlMeshCache(unsigned instances) : instanceBuffer(instances) {}
-
 GlMeshCache::~GlMeshCache() {
     for (auto& [index, entry] : entries) Free(entry);
 }
@@ -65,7 +63,6 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     VertexAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position), 0);
     VertexAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal), 0);
     VertexAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv), 0);
-    BindInstanceAttributes();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, entry.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(uint32_t)),
                  mesh.Indices().data(), GL_STATIC_DRAW);
@@ -74,8 +71,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     entry.version = mesh.Version();
 }
 
-void GlMeshCache::BindInstanceAttributes() const {
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+void GlMeshCache::BindInstances(unsigned buffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint column = 0; column < 4; ++column) {
         VertexAttribute(3 + column, 4, sizeof(InstanceData), offsetof(InstanceData, model) + column * 4 * sizeof(float), 1);
     }

@@ -22,23 +22,17 @@ GlParticleDrawer::GlParticleDrawer() {
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};  // a triangle strip
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &cornerBuffer);
-    glGenBuffers(1, &instanceBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    InstanceAttribute(1, 4, offsetof(ParticleInstance, position));
-    InstanceAttribute(2, 3, offsetof(ParticleInstance, stretch));
-    InstanceAttribute(3, 4, offsetof(ParticleInstance, color));
     glBindVertexArray(0);
 }
 
 GlParticleDrawer::~GlParticleDrawer() {
     glDeleteVertexArrays(1, &vertexArray);
     glDeleteBuffers(1, &cornerBuffer);
-    glDeleteBuffers(1, &instanceBuffer);
 }
 
 void GlParticleDrawer::SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection) {
@@ -49,16 +43,17 @@ void GlParticleDrawer::SetCamera(const CameraPass& pass, const Matrix4x4& viewPr
     glUniform3f(program.Uniform("uCameraPosition"), pass.position.x, pass.position.y, pass.position.z);
 }
 
-void GlParticleDrawer::Draw(const ParticleBatch& batch) {
+void GlParticleDrawer::Draw(const ParticleBatch& batch, GlBufferPool& buffers) {
     program.Use();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(ParticleInstance)), batch.particles,
-                 GL_STREAM_DRAW);
+    glBindVertexArray(vertexArray);
+    buffers.Fill(batch.particles, batch.count * sizeof(ParticleInstance));
+    InstanceAttribute(1, 4, offsetof(ParticleInstance, position));
+    InstanceAttribute(2, 3, offsetof(ParticleInstance, stretch));
+    InstanceAttribute(3, 4, offsetof(ParticleInstance, color));
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(vertexArray);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);

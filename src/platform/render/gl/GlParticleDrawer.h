@@ -2,6 +2,7 @@
 // Draws a batch of particles as camera-facing soft quads in one instanced draw, blended over
 // the scene without writing depth. Part of GlRenderDevice; call with a current context.
 #include "platform/render/RenderDevice.h"
+#include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace platform {
@@ -15,11 +16,11 @@ public:
 
     bool Valid() const { return program.Valid(); }
     void SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection);
-    void Draw(const ParticleBatch& batch);
+    void Draw(const ParticleBatch& batch, GlBufferPool& buffers);
 
 private:
     GlProgram program;
-    unsigned vertexArray = 0, cornerBuffer = 0, instanceBuffer = 0;
+    unsigned vertexArray = 0, cornerBuffer = 0;
 };
 
 } // namespace platform

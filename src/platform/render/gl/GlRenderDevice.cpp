@@ -38,17 +38,11 @@ void Uniform3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
 GlRenderDevice::GlRenderDevice() {
     lit.Build("lit", GlShaderSources::LIT_VERTEX, GlShaderSources::LIT_FRAGMENT);
-    glGenBuffers(1, &instanceBuffer);
-    meshes = std::make_unique<GlMeshCache>(instanceBuffer);
     if (!Valid()) Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
 }
 
-GlRenderDevice::~GlRenderDevice() {
-    meshes.reset();
-    glDeleteBuffers(1, &instanceBuffer);
-}
-
 void GlRenderDevice::BeginFrame(int width, int height) {
+    streams.Rewind();
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glClearColor(EMPTY_SCREEN.r, EMPTY_SCREEN.g, EMPTY_SCREEN.b, 1);
@@ -84,24 +78,22 @@ void GlRenderDevice::SetLitUniforms(const CameraPass& pass, const Matrix4x4& vie
 }
 
 void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
-    const GlMeshCache::Entry& mesh = meshes->Prepare(*batch.mesh);
+    const GlMeshCache::Entry& mesh = meshes.Prepare(*batch.mesh);
     if (mesh.indexCount == 0 || batch.count == 0) return;
     lit.Use();
-    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.count * sizeof(InstanceData)), batch.instances,
-                 GL_STREAM_DRAW);
     glBindVertexArray(mesh.vertexArray);
+    GlMeshCache::BindInstances(streams.Fill(batch.instances, batch.count * sizeof(InstanceData)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
     glBindVertexArray(0);
 }
 
 void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {
-    if (batch.count > 0) particles.Draw(batch);
+    if (batch.count > 0) particles.Draw(batch, streams);
 }
 
 void GlRenderDevice::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
-    meshes->Sweep();
+    meshes.Sweep();
 }
 
 } // namespace platform

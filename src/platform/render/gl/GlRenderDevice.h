@@ -7,20 +7,19 @@
 //   SceneRenderer renderer(device);
 //
 // Meshes go to the GPU on first use; every (mesh, material) batch is one instanced draw with
-// the instances streamed into one shared buffer. Faces wind clockwise, as the meshes do.
+// its instances streamed into a buffer of its own from a pool. Faces wind clockwise, as the
+// meshes do.
 #include "platform/render/RenderDevice.h"
+#include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticleDrawer.h"
 #include "platform/render/gl/GlProgram.h"
-
-#include <memory>
 
 namespace platform {
 
 class GlRenderDevice final : public RenderDevice {
 public:
     GlRenderDevice();
-    ~GlRenderDevice() override;
 
     bool Valid() const { return lit.Valid() && particles.Valid(); }
 
@@ -34,8 +33,8 @@ private:
     void SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection);
 
     GlProgram lit;
-    unsigned instanceBuffer = 0;
-    std::unique_ptr<GlMeshCache> meshes;  // after the instance buffer it reads from
+    GlBufferPool streams;
+    GlMeshCache meshes;
     GlParticleDrawer particles;
 };
 
