@@ -11,9 +11,8 @@ float FrameClock::NextDelta() {
     return std::clamp(elapsed, 0.0f, MAX_DELTA);
 }
 
-void FrameClock::Hold(int targetFrameRate, bool vsync) const {
-    const int rate = targetFrameRate > 0 ? targetFrameRate : (vsync ? 0 : FALLBACK_RATE);
-    if (rate <= 0) return;
+void FrameClock::Hold(int targetFrameRate) const {
+    const int rate = targetFrameRate > 0 ? targetFrameRate : FALLBACK_RATE;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     std::this_thread::sleep_until(frameStart + period);
 }

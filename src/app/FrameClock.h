@@ -7,12 +7,13 @@
 class FrameClock {
 public:
     static constexpr float MAX_DELTA = 0.1f;       // seconds
-    static constexpr int FALLBACK_RATE = 60;       // frames per second without vsync or a target
+    static constexpr int FALLBACK_RATE = 60;       // frames per second when the game sets no target
 
     float NextDelta();  // at the start of each frame; the first frame gets 1/60 s
-    // At the end of each frame. A positive target rate is held by sleeping; with none, vsync
-    // paces the loop, or FALLBACK_RATE when there is no vsync.
-    void Hold(int targetFrameRate, bool vsync) const;
+    // At the end of each frame: sleeps out the rest of 1 / targetFrameRate seconds, or of
+    // 1 / FALLBACK_RATE when the target is not positive. Vsync alone is not trusted to pace the
+    // loop: some drivers (SDL's offscreen one) report it and never wait.
+    void Hold(int targetFrameRate) const;
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -30,7 +30,7 @@ public:
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
             window.Swap();
             if (engine.runtime.quitRequested) return 0;
-            clock.Hold(platform::Application::TargetFrameRate(), window.VsyncOn());
+            clock.Hold(platform::Application::TargetFrameRate());
         }
         return 0;
     }
