@@ -1,7 +1,5 @@
 #include "app/GameStart.h"
 
-#include "platform/render/PrimitiveMeshes.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -26,7 +24,6 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 } // namespace
 
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options) {
-    platform::InstallBuiltinMeshes(engine.resources);
     if (options.scene.empty()) return engine.StartScene(0) ? std::nullopt : std::optional<int>(1);
     const std::vector<std::string>& scenes = engine.runtime.buildScenes;
     if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {

@@ -1,7 +1,7 @@
 #pragma once
 // What every run of the executable does before its frame loop, windowed or headless: the
-// engine's options from the command line, the built-in meshes, and the first scene (build
-// index 0, or the one --scene names).
+// engine's options from the command line, and the first scene (build index 0, or the one
+// --scene names).
 #include "app/CommandLine.h"
 #include "platform/Engine.h"
 
@@ -9,7 +9,6 @@
 
 platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWidth, int screenHeight);
 
-// Installs the built-in resources and loads the first scene. Returns the exit status to stop
-// with (2 for an unknown --scene, after one line listing the scenes; 1 when the scene fails),
-// or nothing when the frame loop may start.
+// Loads the first scene. Returns the exit status to stop with (2 for an unknown --scene, after
+// one line listing the scenes; 1 when the scene fails), or nothing when the frame loop may start.
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options);

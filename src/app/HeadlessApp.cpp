@@ -3,11 +3,9 @@
 #include "app/GameStart.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/render/Screen.h"
 
 int RunHeadless(const AppOptions& options) {
     platform::Engine engine(EngineOptionsFor(options, options.width, options.height));
-    platform::Screen::SetSize(engine.options.screenWidth, engine.options.screenHeight);
     platform::NullRenderDevice device;
     platform::SceneRenderer renderer(device);
     engine.runtime.render = [&renderer] { renderer.RenderFrame(); };

@@ -2,12 +2,15 @@
 
 #include "app/FrameClock.h"
 #include "app/GameStart.h"
+#include "platform/audio/mixer/MixerAudio.h"
 #include "platform/core/Time.h"
+#include "platform/input/sdl/SdlInput.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/render/sdl/SdlWindow.h"
+#include "platform/services/sdl/SdlHaptics.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ public:
         : options(opts), window(win),
           engine(EngineOptionsFor(opts, platform::Screen::Width(), platform::Screen::Height())), renderer(device) {
         engine.runtime.render = [this] { renderer.RenderFrame(); };
+        engine.SetAudio(platform::OpenMixerAudio());
+        engine.SetHaptics(platform::OpenSdlHaptics());
     }
 
     int Run() {
@@ -25,8 +30,9 @@ public:
         if (std::optional<int> stop = StartGame(engine, options)) return *stop;
         const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() ? -1 : 1);
         for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
-            if (!window.PumpEvents()) return 0;
+            if (!PumpEvents()) return 0;
             engine.runtime.Step(clock.NextDelta());
+            platform::ApplySdlCursor(engine.input);
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
             window.Swap();
             if (engine.runtime.quitRequested) return 0;
@@ -36,6 +42,13 @@ public:
     }
 
 private:
+    // Every waiting event: a resize updates the screen, input goes to the engine's queue.
+    bool PumpEvents() {
+        const platform::ScreenMapping mapping = window.Mapping();
+        return window.PumpEvents(
+            [&](const SDL_Event& event) { platform::TranslateSdlEvent(event, mapping, engine.inputQueue); });
+    }
+
     int SaveScreenshot() const {
         const bool saved = platform::GlScreenshot::SaveBackBuffer(options.screenshot, platform::Screen::Width(),
                                                                   platform::Screen::Height());

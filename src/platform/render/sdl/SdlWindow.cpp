@@ -84,6 +84,13 @@ int SdlWindow::DrawableHeight() const {
     return height;
 }
 
+ScreenMapping SdlWindow::Mapping() const {
+    ScreenMapping mapping;
+    SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
+    SDL_GL_GetDrawableSize(window, &mapping.pixelWidth, &mapping.pixelHeight);
+    return mapping;
+}
+
 std::string SdlWindow::VideoDriver() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver ? driver : "none";

@@ -7,6 +7,8 @@
 //   SdlWindow window;
 //   if (!window.Open({.width = 540, .height = 960})) return 1;   // the reason was logged
 //   while (window.PumpEvents(forwardToInput)) { step the frame; window.Swap(); }
+#include "platform/input/ScreenMapping.h"
+
 #include <functional>
 #include <string>
 
@@ -39,6 +41,7 @@ public:
     bool VsyncOn() const { return vsync; }
     int DrawableWidth() const;                // pixels
     int DrawableHeight() const;               // pixels
+    ScreenMapping Mapping() const;            // window units to screen pixels, for the input source
     std::string VideoDriver() const;          // "x11", "offscreen", ...
 
 private:
