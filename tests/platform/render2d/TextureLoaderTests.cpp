@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <stb/stb_image_write.h>
+
+#include "platform/data/Resources.h"
+#include "platform/render/TextureLoader.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+// A 2 × 3 picture, rows top first as image files store them: red, green, then clear blue.
+void WriteStripes(const std::string& path) {
+    const unsigned char rows[3][2][4] = {
+        {{255, 0, 0, 255}, {255, 0, 0, 255}},
+        {{0, 255, 0, 255}, {0, 255, 0, 128}},
+        {{0, 0, 255, 0}, {0, 0, 255, 0}},
+    };
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    ASSERT_NE(stbi_write_png(path.c_str(), 2, 3, 4, rows, 2 * 4), 0);
+}
+
+class TextureLoaderTest : public ::testing::Test {
+protected:
+    TextureLoaderTest() { InstallTextureLoader(resources); }
+    testing_support::TempDir data;
+    testing_support::LogCapture log;
+    Resources resources{data.Path()};
+};
+
+TEST_F(TextureLoaderTest, ReadsAPngFromTheTexturesFolderBottomRowFirst) {
+    WriteStripes(data.File("textures/Stripes.png"));
+    auto* texture = resources.Load<Texture>("Stripes");
+    ASSERT_NE(texture, nullptr) << log.All();
+    EXPECT_EQ(texture->name, "Stripes");
+    ASSERT_EQ(texture->Width(), 2);
+    ASSERT_EQ(texture->Height(), 3);
+    EXPECT_EQ(texture->GetPixel(0, 0), (Color32{0, 0, 255, 0}));
+    EXPECT_EQ(texture->GetPixel(1, 1), (Color32{0, 255, 0, 128}));
+    EXPECT_EQ(texture->GetPixel(1, 2), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(log.lines.size(), 0u) << log.All();
+}
+
+TEST_F(TextureLoaderTest, ABrokenFileGetsOneMessageNamingItAndNoTexture) {
+    data.Write("textures/Broken.png", "\x89PNG but not really");
+    EXPECT_EQ(resources.Load<Texture>("Broken"), nullptr);
+    EXPECT_EQ(resources.Load<Texture>("Broken"), nullptr);  // asked again: no second attempt
+    const std::string path = data.File("textures/Broken.png");
+    int naming = 0;
+    for (const auto& [level, line] : log.lines) naming += line.find(path) != std::string::npos;
+    EXPECT_EQ(naming, 1) << log.All();
+}
+
+TEST(TextureLoader, AMissingFileGetsAMessageAndNoTexture) {
+    testing_support::LogCapture log;
+    EXPECT_EQ(LoadPngTexture("/nonexistent/Nothing.png", "Nothing"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains("/nonexistent/Nothing.png"));
+}
+
+} // namespace
+} // namespace platform
