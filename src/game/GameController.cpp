@@ -1,0 +1,69 @@
+#include "game/GameController.h"
+
+#include "game/CameraFollower.h"
+#include "game/DistanceLine.h"
+#include "game/LevelBuilder.h"
+#include "game/Player.h"
+#include "game/Ramp.h"
+#include "game/Stretcher.h"
+#include "modules/analytics/EventLogger.h"
+#include "modules/ui/UIViewController.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/data/Field.h"
+#include "platform/input/Input.h"
+#include "progression/PersistableState.h"
+#include "screens/LevelView.h"
+#include "screens/StartView.h"
+
+using KorvelModules::UI::UIViewController;
+
+LIFESPAN_REGISTER_COMPONENT(GameController)
+
+void GameController::Fields(platform::FieldVisitor& f) {
+    f("levelBuilder", levelBuilder);
+    f("cameraFollower", cameraFollower);
+    f("player", player);
+    f("stretcher", stretcher);
+    f("distanceLine", distanceLine);
+    f("bestLine", bestLine);
+    f("woman", woman);
+    f("ramp", ramp);
+}
+
+void GameController::Awake() {
+    instance = this;
+    if (levelBuilder) levelBuilder->CreateLevel();
+}
+
+void GameController::Start() {
+    UIViewController::Instance()->ShowView<StartView>(false, 0.5f);
+    if (player) player->GetSceneObject().SetActive(false);
+    if (distanceLine) distanceLine->GetSceneObject().SetActive(false);
+    if (bestLine) bestLine->SetActive(false);
+    PlaceBestLine();
+}
+
+void GameController::PlaceBestLine() {
+    const float best = PersistableState::Instance()->bestPosition;
+    if (!bestLine || best <= 0) return;
+    const platform::Vector3 p = bestLine->GetTransform().LocalPosition();
+    bestLine->GetTransform().SetLocalPosition({p.x, p.y, best});
+}
+
+void GameController::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::R)) {
+        platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().Name());
+    }
+    if (stretcher) stretcher->UpdateTick();
+    if (player) player->UpdateTick();
+    if (distanceLine) distanceLine->UpdateTick();
+}
+
+::LevelView* GameController::LevelView() const { return levelView.Get(); }
+
+void GameController::StartLevel() {
+    stretcher->StartRunning();
+    levelView = UIViewController::Instance()->ShowView<::LevelView>(false, 0.5f);
+    EventLogger::LogLevelStarted(PersistableState::Instance()->totalNumberOfThrows + 1);
+}

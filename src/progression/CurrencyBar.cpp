@@ -1,0 +1,33 @@
+#include "progression/CurrencyBar.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+#include "progression/CurrencyController.h"
+#include "progression/PersistableState.h"
+#include "toolkit/AnimationHelper.h"
+
+LIFESPAN_REGISTER_COMPONENT(CurrencyBar)
+
+void CurrencyBar::Fields(platform::FieldVisitor& f) {
+    f("pivot", pivot);
+    f("currencyLabel", currencyLabel);
+    f("wobbleCurve", wobbleCurve);
+}
+
+void CurrencyBar::Start() {
+    if (CurrencyController* controller = CurrencyController::Instance()) controller->RegisterCurrencyBar(this);
+    startScale = pivot->GetTransform().LocalScale();
+    UpdateDiamondLabel();
+}
+
+void CurrencyBar::UpdateDiamondLabel() { currencyLabel->SetText(std::to_string(PersistableState::Instance()->currency)); }
+
+void CurrencyBar::Wobble() {
+    StopAllRoutines();
+    StartRoutine(WobbleCr());
+}
+
+platform::Routine CurrencyBar::WobbleCr() {
+    UpdateDiamondLabel();
+    co_await AnimationHelper::AnimateLocalScale(0.6f, &pivot->GetTransform(), startScale, startScale * 1.2f, wobbleCurve);
+}

@@ -1,0 +1,44 @@
+#include "screens/LevelEndedView.h"
+
+#include "game/GameController.h"
+#include "game/Player.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/data/Field.h"
+#include "progression/PersistableStateController.h"
+#include "progression/UpgradeController.h"
+
+LIFESPAN_REGISTER_COMPONENT(LevelEndedView)
+
+void LevelEndedView::Fields(platform::FieldVisitor& f) {
+    f("claimButton", claimButton);
+    f("mask", mask);
+    f("starBackground", starBackground);
+    f("coinAmount", coinAmount);
+    f("coinAmountBackCopy", coinAmountBackCopy);
+}
+
+void LevelEndedView::Start() {
+    claimButton->onClick += [this] { ClaimButtonClicked(); };
+    const float z = GameController::Instance()->player->GetTransform().LocalPosition().z;
+    coinsToGive = UpgradeController::Instance()->GetIncome(z);
+    coinAmount->SetText("$" + std::to_string(coinsToGive));
+    coinAmountBackCopy->SetText(coinAmount->Text());
+}
+
+// The star pattern scrolls along the texture's vertical axis; the offset is not wrapped.
+void LevelEndedView::Update() {
+    if (mask) mask->SetEnabled(false);
+    if (starBackground && starBackground->GetMaterial()) {
+        platform::Material& material = *starBackground->GetMaterial();
+        const platform::Vector2 offset = material.MainTextureOffset();
+        material.SetMainTextureOffset({offset.x, offset.y + starBackgroundSpeed * platform::Time::DeltaTime()});
+    }
+    if (mask) mask->SetEnabled(true);
+}
+
+void LevelEndedView::ClaimButtonClicked() {
+    PersistableState::Instance()->currency += coinsToGive;
+    PersistableStateController::Instance()->Save();
+    platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().Name());
+}

@@ -1,0 +1,103 @@
+#include "screens/LevelView.h"
+
+#include "game/DistanceLine.h"
+#include "game/GameController.h"
+#include "game/Player.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/data/Field.h"
+#include "platform/math/Mathf.h"
+#include "toolkit/AnimationHelper.h"
+
+#include <cstdio>
+
+using platform::Ref;
+using platform::TextLabel;
+
+LIFESPAN_REGISTER_COMPONENT(LevelView)
+
+void LevelView::Fields(platform::FieldVisitor& f) {
+    f("distanceText", distanceText);
+    f("timeText", timeText);
+    f("speedText", speedText);
+    f("heightText", heightText);
+    f("readyText", readyText);
+    f("goText", goText);
+    f("feedBackText", feedBackText);
+    f("agePivot", agePivot);
+    f("yearsText", yearsText);
+}
+
+std::string LevelView::OneDecimal(float value) {
+    const float tenths = static_cast<float>(platform::Mathf::RoundToInt(value * 10)) / 10;
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(tenths));
+    return text;
+}
+
+std::string LevelView::DistanceText(float z) {
+    if (z > 1000) return "Distance: " + OneDecimal(z / 1000) + " k";
+    return "Distance: " + std::to_string(platform::Mathf::RoundToInt(z)) + " ";
+}
+
+void LevelView::Start() {
+    startTime = platform::Time::TimeSinceStart();
+    HideReadyGoText();
+    if (feedBackText) feedBackText->GetSceneObject().SetActive(false);
+    if (agePivot) agePivot->alpha = 0;
+}
+
+void LevelView::Update() {
+    GameController* hub = GameController::Instance();
+    if (!hub || !hub->player || !hub->player->IsFlying()) return;
+    const Player& baby = *hub->player;
+    const platform::Vector3 p = baby.GetTransform().LocalPosition();
+    distanceText->SetText(DistanceText(p.z));
+    timeText->SetText("Time: " + OneDecimal(platform::Time::TimeSinceStart() - startTime) + " s");
+    speedText->SetText("Speed: " + OneDecimal(baby.SpeedV().z));
+    heightText->SetText("Height: " + OneDecimal(p.y));
+    yearsText->SetText(DistanceLine::YearsText(baby.GetYearsTraveled()));
+}
+
+void LevelView::HideReadyGoText() {
+    if (readyText) readyText->GetSceneObject().SetActive(false);
+    if (goText) goText->GetSceneObject().SetActive(false);
+}
+
+void LevelView::AnimateReadyText() {
+    HideReadyGoText();
+    StartRoutine(AnimateText(0.2f, readyText));
+}
+
+void LevelView::AnimateGoText() {
+    HideReadyGoText();
+    StartRoutine(AnimateText(0.15f, goText));
+}
+
+void LevelView::AnimateFeedBackText(const std::string& text) {
+    feedBackText->SetText(text);
+    StartRoutine(AnimateText(0.15f, feedBackText));
+}
+
+void LevelView::ResetStartTime() { startTime = platform::Time::TimeSinceStart(); }
+
+void LevelView::ShowAge() { StartRoutine(ShowAgeCr()); }
+
+// The text drops in from five times its size, stays a moment and goes.
+platform::Routine LevelView::AnimateText(float duration, Ref<TextLabel> text) {
+    if (!text) co_return;
+    text->GetSceneObject().SetActive(true);
+    platform::Transform& t = text->GetTransform();
+    const platform::Vector3 s = t.LocalScale();
+    co_await AnimationHelper::AnimateLocalScale(duration, &t, s * 5, s, platform::Curve::EaseInOut());
+    co_await platform::Wait::Seconds(0.8f);
+    if (text) text->GetSceneObject().SetActive(false);
+}
+
+platform::Routine LevelView::ShowAgeCr() {
+    co_await platform::Wait::Seconds(0.5f);
+    Ref<platform::CanvasGroup> group = agePivot;
+    co_await AnimationHelper::Animate(1, [group](float v) {
+        if (group) group->alpha = platform::Mathf::Clamp01(v);
+    }, platform::Curve::EaseInOut());
+}

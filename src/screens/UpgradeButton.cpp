@@ -1,0 +1,71 @@
+#include "screens/UpgradeButton.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+#include "progression/CurrencyController.h"
+#include "progression/PersistableState.h"
+#include "progression/UpgradeController.h"
+
+LIFESPAN_REGISTER_COMPONENT(UpgradeButton)
+
+void UpgradeButton::Fields(platform::FieldVisitor& f) {
+    f("title", title);
+    f("priceText", priceText);
+    f("levelText", levelText);
+    f("backgroundImage", backgroundImage);
+    f("rampIcon", rampIcon);
+    f("speedIcon", speedIcon);
+    f("earningsIcon", earningsIcon);
+    f("rampBackgroundMaterial", rampBackgroundMaterial);
+    f("speedBackgroundMaterial", speedBackgroundMaterial);
+    f("earningsBackgroundMaterial", earningsBackgroundMaterial);
+}
+
+void UpgradeButton::Initialize(UpgradeType initUpgradeType) {
+    upgradeType = initUpgradeType;
+    korvelButton = GetComponent<KorvelButton>();
+    korvelButton->Initialize([this] { Purchase(); }, [this] { return CanPurchase(); });
+    korvelButton->OnPress += [this] { UpdateState(); };
+    UpdateState();
+    ApplyPresentation();
+}
+
+void UpgradeButton::UpdateState() {
+    const UpgradeController& upgrades = *UpgradeController::Instance();
+    const bool maxed = upgrades.IsMaxedOut(upgradeType);
+    const int level = upgrades.GetCurrentLevelIndex(upgradeType);
+    levelText->SetText("Level " + std::to_string(maxed ? level : level + 1));
+    priceText->SetText(maxed ? "Max" : std::to_string(upgrades.GetNextBaseUpgradePrice(upgradeType)));
+}
+
+bool UpgradeButton::CanPurchase() const {
+    const UpgradeController& upgrades = *UpgradeController::Instance();
+    if (upgrades.IsMaxedOut(upgradeType)) return false;
+    return PersistableState::Instance()->currency >= upgrades.GetNextBaseUpgradePrice(upgradeType);
+}
+
+void UpgradeButton::Purchase() {
+    UpgradeController& upgrades = *UpgradeController::Instance();
+    PersistableState::Instance()->currency -= upgrades.GetNextBaseUpgradePrice(upgradeType);
+    upgrades.IncreaseLevelIndex(upgradeType);
+    upgrades.UpdateProperties();
+    if (CurrencyController* currency = CurrencyController::Instance()) currency->UpdateCurrencyBarIfPossible();
+}
+
+void UpgradeButton::ApplyPresentation() {
+    for (auto* icon : {&rampIcon, &speedIcon, &earningsIcon}) {
+        if (*icon) (*icon)->SetActive(false);
+    }
+    struct Row {
+        const char* name;
+        platform::Ref<platform::SceneObject>& icon;
+        platform::Ref<platform::Material>& material;
+    };
+    const Row rows[] = {{"Ramp", rampIcon, rampBackgroundMaterial},
+                        {"Speed", speedIcon, speedBackgroundMaterial},
+                        {"Earnings", earningsIcon, earningsBackgroundMaterial}};
+    const Row& row = rows[static_cast<int>(upgradeType)];
+    title->SetText(row.name);
+    if (row.icon) row.icon->SetActive(true);
+    if (backgroundImage) backgroundImage->SetMaterial(row.material.Get());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// One of the start screen's three upgrade buttons: shows its upgrade's name, icon and colour,
+// the level the next purchase buys and its price (or "Max"), and buys a level on an allowed press.
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Material.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "progression/UpgradeDatabase.h"
+#include "screens/KorvelButton.h"
+
+class UpgradeButton final : public platform::Behaviour {
+    LIFESPAN_TYPE(UpgradeButton)
+public:
+    platform::Ref<platform::TextLabel> title;
+    platform::Ref<platform::TextLabel> priceText;
+    platform::Ref<platform::TextLabel> levelText;
+    platform::Ref<platform::Image> backgroundImage;
+    platform::Ref<platform::SceneObject> rampIcon;
+    platform::Ref<platform::SceneObject> speedIcon;
+    platform::Ref<platform::SceneObject> earningsIcon;
+    platform::Ref<platform::Material> rampBackgroundMaterial;
+    platform::Ref<platform::Material> speedBackgroundMaterial;
+    platform::Ref<platform::Material> earningsBackgroundMaterial;
+
+    void Initialize(UpgradeType initUpgradeType);
+    UpgradeType GetUpgradeType() const { return upgradeType; }
+    KorvelButton* GetKorvelButton() const { return korvelButton.Get(); }
+
+    void Fields(platform::FieldVisitor& f) override;
+
+private:
+    void UpdateState();
+    void Purchase();
+    bool CanPurchase() const;
+    void ApplyPresentation();
+
+    platform::Ref<KorvelButton> korvelButton;
+    UpgradeType upgradeType = UpgradeType::Ramp;
+};
