@@ -8,6 +8,7 @@
 #include "platform/data/TextAsset.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/Screen.h"
+#include "platform/render/TextureLoader.h"
 #include "platform/services/NoHaptics.h"
 
 #include <cstdlib>
@@ -33,6 +34,7 @@ Engine::Engine(EngineOptions opts)
     ReadBuildList();
     Screen::SetSize(options.screenWidth, options.screenHeight);
     InstallBuiltinMeshes(resources);
+    InstallTextureLoader(resources);
     InstallBuildManifest(resources);
     resources.AddFileLoader("audio", ".wav", [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
         return LoadWav(path, name);

@@ -59,7 +59,8 @@ Object* Resources::Find(std::string_view name) {
     loading.erase(n);
     if (!resource) {
         missing.insert(n);
-        Log::Warning("no resource named \"" + n + "\" in " + dataDir);
+        // A file that was there but could not be loaded has said why already.
+        if (!Exists(n)) Log::Warning("no resource named \"" + n + "\" in " + dataDir);
         return nullptr;
     }
     Object* found = resource.get();
