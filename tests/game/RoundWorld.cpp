@@ -1,0 +1,13 @@
+#include "RoundWorld.h"
+
+#include "platform/ui/UiFrame.h"
+
+namespace testing_support {
+
+RoundWorld::RoundWorld() {
+    platform::InstallUi(engine.runtime);
+    engine.StartScene(0);
+    Step(3);  // boot creates the services and loads the game scene; the round's first steps run
+}
+
+} // namespace testing_support
