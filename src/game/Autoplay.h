@@ -1,0 +1,48 @@
+#pragma once
+// A bot that plays whole rounds through the scripted input, as a player would: on the start
+// screen it buys the cheapest affordable upgrade until none is affordable and presses start; in
+// the run it taps when the stretcher's line will be in the zone its skill aims for; on the reward
+// screen it notes the round and claims. It is called after every frame.
+#include "platform/input/ScriptedInput.h"
+#include "platform/math/Random.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+enum class AutoplaySkill { Perfect, Good, Random };
+
+std::optional<AutoplaySkill> ParseAutoplaySkill(const std::string& text);  // "perfect", "good", "random"
+
+class Autoplay {
+public:
+    enum class State { Playing, Finished, TimedOut };
+
+    Autoplay(platform::ScriptedInput& input, AutoplaySkill skill, int rounds, uint64_t seed, float roundTimeLimit = 300);
+
+    State AfterFrame(std::ostream& out);  // queues the next frame's input; prints a line per round
+    int RoundsPlayed() const { return played; }
+
+private:
+    void OnStartScreen();
+    void OnRun();
+    void OnRewardScreen(std::ostream& out);
+    bool ClickObject(const char* name);
+    int TargetCloseFactor();
+    void PrintSummary(std::ostream& out) const;
+
+    platform::ScriptedInput& input;
+    AutoplaySkill skill;
+    int rounds;
+    float roundTimeLimit;
+    platform::Random random;
+    int played = 0;
+    int cooldown = 0;          // frames to wait for a queued click to land
+    bool tapped = false;       // this round's launch tap is queued
+    int target = -1;           // the close factor this round aims for; 0: never tap
+    double roundStart = 0;
+    bool claimed = false;
+    bool rewardShown = false;
+    float totalDistance = 0, bestDistance = 0;
+};
