@@ -43,6 +43,14 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
+// A colour brighter than 0.85 is eased towards 1 instead of clipped, so white surfaces keep
+// their shading; scaling all three channels alike keeps the hue.
+vec3 Shoulder(vec3 c) {
+    float peak = max(max(c.r, c.g), c.b);
+    if (peak <= 0.85) return c;
+    float over = peak - 0.85;
+    return c * ((0.85 + over / (1.0 + over / 0.15)) / peak);
+}
 void main() {
     vec3 n = normalize(vNormal);
     float wrapped = dot(n, -uLightDirection) * 0.5 + 0.5;
@@ -51,7 +59,7 @@ void main() {
     // Rim light belongs on the sides of things, not on floors seen at a grazing angle.
     float rim = pow(1.0 - facing, 3.0) * (1.0 - abs(n.y)) * uRimStrength;
     vec3 lit = vColor.rgb * (hemisphere + uLightColor * wrapped * wrapped) + uSkyColor * rim;
-    fragColor = vec4(lit, vColor.a);
+    fragColor = vec4(Shoulder(lit), vColor.a);
 }
 )";
 
