@@ -52,6 +52,17 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
         {"--screenshot", "FILE", "write the last frame as a PNG and exit (with --frames N, default 1)",
          [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
+        {"--exec", "\"NAME ARGS\"", "run a developer command once start-up is done (repeatable, in order)",
+         [](AppOptions& o, const std::string& v) { o.exec.push_back(v); return !v.empty(); }},
+        {"--console", nullptr, "headless: read developer commands from standard input",
+         [](AppOptions& o, const std::string&) { return o.console = true; }},
+        {"--autoplay", "N", "headless: a bot plays N whole rounds and prints a line for each",
+         [](AppOptions& o, const std::string& v) { long n = 0; return ParseNumber(v, n, 1L) && (o.autoplay = n, true); }},
+        {"--skill", "perfect|good|random", "how the autoplay bot taps (default perfect)",
+         [](AppOptions& o, const std::string& v) { return v == "perfect" || v == "good" || v == "random" ? (o.skill = v, true) : false; }},
+        {"--haptics", "log", "behave as if the device could vibrate and log each pulse",
+         [](AppOptions& o, const std::string& v) { return v == "log" && (o.logHaptics = true); }},
+        {"--version", nullptr, "print the version text and exit", [](AppOptions& o, const std::string&) { return o.version = true; }},
     };
     return options;
 }
@@ -61,6 +72,12 @@ const OptionSpec* FindOption(const std::string& name) {
         if (name == spec.name) return &spec;
     }
     return nullptr;
+}
+
+// Options that are each fine but cannot go together; empty when there is none.
+std::string ConflictIn(const AppOptions& options) {
+    if (options.headless && !options.screenshot.empty()) return "--screenshot needs a window: leave out --headless";
+    return {};
 }
 
 } // namespace
@@ -86,9 +103,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!spec->apply(result.options, value)) result.error = "bad value for " + name + ": \"" + value + "\"";
         }
     }
-    if (result.error.empty() && result.options.headless && !result.options.screenshot.empty()) {
-        result.error = "--screenshot needs a window: leave out --headless";
-    }
+    if (result.error.empty()) result.error = ConflictIn(result.options);
     return result;
 }
 
