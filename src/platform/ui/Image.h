@@ -1,6 +1,10 @@
 #pragma once
 // A UI picture: a sprite tinted by a colour, drawn with an optional shared material, and by
-// default a target for pointer hits.
+// default a target for pointer hits. The sprite is a Texture; with none the image is a plain
+// colour quad, or the material's main texture (with its offset and scale) when it has one. The
+// material's main colour multiplies the image's colour. A RoundedCorners on the same object rounds
+// a plain colour quad. Hits count even where the image is fully transparent, so a clear image
+// makes an invisible touch area.
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Color.h"

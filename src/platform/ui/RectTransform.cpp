@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Canvas.h"
 
 namespace platform {
 
@@ -31,6 +33,41 @@ void RectTransform::SetOffsetMax(Vector2 value) { SetCorners(OffsetMin(), value)
 void RectTransform::SetCorners(Vector2 min, Vector2 max) {
     sizeDelta = max - min;
     anchoredPosition = min + Scaled(sizeDelta, pivot);
+}
+
+Rect RectTransform::Layout(Rect parentRect) const {
+    const Vector2 origin = parentRect.position(), size = parentRect.size();
+    const Vector2 min = origin + Scaled(size, anchorMin) + OffsetMin();
+    const Vector2 max = origin + Scaled(size, anchorMax) + OffsetMax();
+    return Rect::MinMaxRect(min.x, min.y, max.x, max.y);
+}
+
+UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
+    const Rect rect = Layout(parent.rect);
+    const Vector2 pivotPoint = rect.position() + Scaled(rect.size(), pivot);
+    const Vector3 scale = GetTransform().LocalScale();
+    return {rect, parent.space.ScaledAbout(pivotPoint, {scale.x, scale.y})};
+}
+
+UiPlacement RectTransform::Place(const SceneObject& object) {
+    if (const auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsRootCanvas()) return canvas->RootPlacement();
+    const UiPlacement parent = object.Parent() ? Place(*object.Parent()) : UiPlacement{};
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect ? rect->PlaceIn(parent) : parent;
+}
+
+Rect RectTransform::CanvasRect() const { return Place(GetSceneObject()).rect; }
+
+Rect RectTransform::ScreenRect() const { return Place(GetSceneObject()).ScreenRect(); }
+
+Rect RectTransform::ParentRect() const {
+    const SceneObject* parent = GetSceneObject().Parent();
+    return parent ? Place(*parent).rect : Rect{};
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    const Vector2 spanned = Scaled(ParentRect().size(), anchorMax - anchorMin);
+    sizeDelta = size - spanned;
 }
 
 } // namespace platform

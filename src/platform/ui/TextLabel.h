@@ -1,6 +1,8 @@
 #pragma once
-// A line or block of UI text: the string, its size in points, colour, horizontal alignment and
-// weight.
+// A line or block of UI text: the string, its size in canvas units per em, colour, horizontal
+// alignment and weight. It is set in its RectTransform's rectangle, centred vertically; a
+// TextOutline and a TextShadow on the same object add an outline and a drop shadow. Text takes no
+// pointer hits.
 #include "platform/core/Component.h"
 #include "platform/data/Field.h"
 #include "platform/math/Color.h"
