@@ -17,6 +17,12 @@ struct AppOptions {
     int height = 960;
     std::string screenshot;      // a PNG of the last frame goes here; empty: none
     std::string scene;           // the scene to start; empty: build index 0
+    std::vector<std::string> exec;  // developer commands run once start-up is done
+    bool console = false;        // headless: developer commands from standard input
+    std::optional<long> autoplay;  // headless: rounds for the bot to play
+    std::string skill = "perfect";
+    bool logHaptics = false;
+    bool version = false;
 };
 
 struct ParsedCommandLine {

@@ -1,5 +1,9 @@
 #include "app/GameStart.h"
 
+#include "modules/build/BuildManifestController.h"
+#include "platform/core/Log.h"
+#include "platform/services/LoggingHaptics.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -11,6 +15,17 @@ platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWi
     engineOptions.screenWidth = screenWidth;
     engineOptions.screenHeight = screenHeight;
     return engineOptions;
+}
+
+int PrintVersion(const AppOptions& options) {
+    platform::Log::SetStderrEnabled(false);  // the manifest's entries go to the developer log, not over the answer
+    platform::Engine engine(EngineOptionsFor(options, options.width, options.height));
+    std::printf("%s\n", BuildManifestController::Create()->GetVersionInfo().c_str());
+    return 0;
+}
+
+void ConfigureServices(platform::Engine& engine, const AppOptions& options) {
+    if (options.logHaptics) engine.SetHaptics(std::make_unique<platform::LoggingHaptics>());
 }
 
 namespace {

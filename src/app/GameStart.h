@@ -9,6 +9,12 @@
 
 platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWidth, int screenHeight);
 
+// Prints the version text (application version, build, commit, branch) and returns 0.
+int PrintVersion(const AppOptions& options);
+
+// Settings of the services that come from the command line (--haptics log).
+void ConfigureServices(platform::Engine& engine, const AppOptions& options);
+
 // Loads the first scene. Returns the exit status to stop with (2 for an unknown --scene, after
 // one line listing the scenes; 1 when the scene fails), or nothing when the frame loop may start.
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options);

@@ -1,6 +1,7 @@
 // lifespan: starts the boot scene (or the one --scene names) and runs the frame loop, in a
 // window or headless.
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/HeadlessApp.h"
 #include "app/WindowedApp.h"
 
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
         std::fputs(HelpText().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) return PrintVersion(parsed.options);
     return parsed.options.headless ? RunHeadless(parsed.options) : RunWindowed(parsed.options);
 }

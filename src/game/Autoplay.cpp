@@ -20,7 +20,21 @@ using platform::SceneObject;
 
 namespace {
 
-SceneObject* Find(const char* name) { return platform::SceneManager::GetActiveScene().Find(name); }
+// Screens are copied to the root of the scene; looking only there keeps a frame cheap.
+SceneObject* FindView(std::string_view name) {
+    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
+        if (root->name == name) return root.get();
+    }
+    return nullptr;
+}
+
+SceneObject* FindIn(SceneObject& object, std::string_view name) {
+    if (object.name == name) return &object;
+    for (const auto& child : object.Children()) {
+        if (SceneObject* found = FindIn(*child, name)) return found;
+    }
+    return nullptr;
+}
 
 const char* const UPGRADE_BUTTONS[] = {"RampUpgrade", "SpeedUpgrade", "EarningsUpgrade"};
 
@@ -42,8 +56,8 @@ std::optional<AutoplaySkill> ParseAutoplaySkill(const std::string& text) {
 Autoplay::Autoplay(platform::ScriptedInput& scripted, AutoplaySkill botSkill, int roundCount, uint64_t seed, float timeLimit)
     : input(scripted), skill(botSkill), rounds(roundCount), roundTimeLimit(timeLimit), random(seed) {}
 
-bool Autoplay::ClickObject(const char* name) {
-    SceneObject* object = Find(name);
+bool Autoplay::ClickObject(SceneObject& view, const char* name) {
+    SceneObject* object = FindIn(view, name);
     auto* rect = object ? object->GetComponent<platform::RectTransform>() : nullptr;
     if (!rect) return false;
     input.Click(rect->ScreenRect().center());
@@ -52,7 +66,7 @@ bool Autoplay::ClickObject(const char* name) {
 }
 
 Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
-    if (played >= rounds && !Find("LevelEndedView")) {
+    if (played >= rounds && !FindView("LevelEndedView")) {
         PrintSummary(out);
         return State::Finished;
     }
@@ -65,28 +79,28 @@ Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
         return State::Playing;
     }
     if (!GameController::Instance()) return State::Playing;
-    if (Find("LevelEndedView")) OnRewardScreen(out);
-    else if (Find("StartView")) OnStartScreen();
+    if (SceneObject* reward = FindView("LevelEndedView")) OnRewardScreen(*reward, out);
+    else if (SceneObject* start = FindView("StartView")) OnStartScreen(*start);
     else OnRun();
     return State::Playing;
 }
 
 // Buys the cheapest affordable upgrade, one per visit, then starts the run.
-void Autoplay::OnStartScreen() {
+void Autoplay::OnStartScreen(SceneObject& view) {
     const char* cheapest = nullptr;
     int cheapestPrice = 0;
     for (const char* name : UPGRADE_BUTTONS) {
-        SceneObject* object = Find(name);
+        SceneObject* object = FindIn(view, name);
         auto* button = object ? object->GetComponent<UpgradeButton>() : nullptr;
         if (!button || !button->GetKorvelButton() || !button->GetKorvelButton()->IsActive()) continue;
         const int price = UpgradeController::Instance()->GetNextBaseUpgradePrice(button->GetUpgradeType());
         if (!cheapest || price < cheapestPrice) cheapest = name, cheapestPrice = price;
     }
     if (cheapest) {
-        ClickObject(cheapest);
+        ClickObject(view, cheapest);
         return;
     }
-    if (ClickObject("StartButton")) {
+    if (ClickObject(view, "StartButton")) {
         tapped = false;
         claimed = false;
         target = TargetCloseFactor();
@@ -114,8 +128,8 @@ void Autoplay::OnRun() {
     tapped = true;
 }
 
-void Autoplay::OnRewardScreen(std::ostream& out) {
-    auto* view = Find("LevelEndedView")->GetComponent<LevelEndedView>();
+void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
+    auto* view = screen.GetComponent<LevelEndedView>();
     if (claimed || !view) return;
     if (!rewardShown) {  // its first step, which works out the reward, runs in the next frame
         rewardShown = true;
@@ -133,7 +147,7 @@ void Autoplay::OnRewardScreen(std::ostream& out) {
         << ", levels " << Levels() << std::endl;
     claimed = true;
     rewardShown = false;
-    ClickObject("ClaimButton");
+    ClickObject(screen, "ClaimButton");
 }
 
 void Autoplay::PrintSummary(std::ostream& out) const {

@@ -3,6 +3,7 @@
 // screen it buys the cheapest affordable upgrade until none is affordable and presses start; in
 // the run it taps when the stretcher's line will be in the zone its skill aims for; on the reward
 // screen it notes the round and claims. It is called after every frame.
+#include "platform/core/SceneObject.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 
@@ -25,10 +26,10 @@ public:
     int RoundsPlayed() const { return played; }
 
 private:
-    void OnStartScreen();
+    void OnStartScreen(platform::SceneObject& view);
     void OnRun();
-    void OnRewardScreen(std::ostream& out);
-    bool ClickObject(const char* name);
+    void OnRewardScreen(platform::SceneObject& view, std::ostream& out);
+    bool ClickObject(platform::SceneObject& view, const char* name);
     int TargetCloseFactor();
     void PrintSummary(std::ostream& out) const;
 

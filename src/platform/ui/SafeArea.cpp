@@ -1,5 +1,6 @@
 #include "platform/ui/SafeArea.h"
 
+#include "platform/core/SceneObject.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 
