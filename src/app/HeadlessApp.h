@@ -1,6 +1,7 @@
 #pragma once
 // A run with no window, sound or vibration: a fixed frame time of 1/60 s, as fast as it goes,
-// through the null renderer (the scene is still walked, culled and batched every frame).
+// through the null renderer (the scene is still walked, culled and batched, and the UI laid out
+// and put in its 2D list, every frame).
 #include "app/CommandLine.h"
 
 int RunHeadless(const AppOptions& options);  // the process exit status

@@ -5,12 +5,15 @@
 #include "platform/audio/mixer/MixerAudio.h"
 #include "platform/core/Time.h"
 #include "platform/input/sdl/SdlInput.h"
+#include "platform/render/Draw2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/gl/Gl2DRenderer.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/services/sdl/SdlHaptics.h"
+#include "platform/ui/UiFrame.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ public:
         : options(opts), window(win),
           engine(EngineOptionsFor(opts, platform::Screen::Width(), platform::Screen::Height())), renderer(device) {
         engine.runtime.render = [this] { renderer.RenderFrame(); };
+        renderer.drawOverlay = [this] { DrawOverlay(); };
+        platform::InstallUi(engine.runtime);
         engine.SetAudio(platform::OpenMixerAudio());
         engine.SetHaptics(platform::OpenSdlHaptics());
     }
@@ -49,6 +54,12 @@ private:
             [&](const SDL_Event& event) { platform::TranslateSdlEvent(event, mapping, engine.inputQueue); });
     }
 
+    // The UI over every camera, at the end of frame step 6.
+    void DrawOverlay() {
+        platform::DrawUi(overlay);
+        overlayBackend.Draw(overlay.List(), platform::Screen::Width(), platform::Screen::Height());
+    }
+
     int SaveScreenshot() const {
         const bool saved = platform::GlScreenshot::SaveBackBuffer(options.screenshot, platform::Screen::Width(),
                                                                   platform::Screen::Height());
@@ -60,6 +71,8 @@ private:
     platform::Engine engine;
     platform::GlRenderDevice device;
     platform::SceneRenderer renderer;
+    platform::Draw2D overlay;
+    platform::Gl2DRenderer overlayBackend;
     FrameClock clock;
 };
 
