@@ -1,13 +1,17 @@
 // Renders the fixture scene tests/fixtures/render/data (scene LitCube) with the real GL backend
 // and checks pixels that must hold: the sky in a corner, the cube's lit and shaded faces, the
-// inset camera's own clear colour and sphere inside its rectangle, and no black anywhere.
+// inset camera's own clear colour and sphere inside its rectangle, the UI's title over the
+// scene, and no black anywhere.
 #include "backends/render/GameRun.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 using platform::Color32;
 using testing_support::GameRun;
@@ -38,16 +42,33 @@ struct ScreenSize {
     int width, height;
 };
 
+// One run of the game per screen size, shared by the tests of that size.
+struct Shot {
+    testing_support::TempDir folder;
+    GameRun run;
+    Picture picture;
+    bool loaded = false;
+};
+
+const Shot& ShotAt(ScreenSize size) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Shot>> shots;
+    std::unique_ptr<Shot>& shot = shots[{size.width, size.height}];
+    if (shot) return *shot;
+    shot = std::make_unique<Shot>();
+    const std::string file = shot->folder.File("shot.png");
+    const std::string sizeText = std::to_string(size.width) + "x" + std::to_string(size.height);
+    shot->run = RunGame("--assets " + testing_support::RenderFixtures() + "/data --scene LitCube --frames 3 --size " +
+                        sizeText + " --data-dir " + shot->folder.Path() + " --screenshot " + file);
+    shot->loaded = shot->picture.Load(file);
+    return *shot;
+}
+
 class Screenshot : public ::testing::TestWithParam<ScreenSize> {
 protected:
-    void SetUp() override {
-        const ScreenSize size = GetParam();
-        const std::string file = folder.File("shot.png");
-        const std::string size_text = std::to_string(size.width) + "x" + std::to_string(size.height);
-        run = RunGame("--assets " + testing_support::RenderFixtures() + "/data --scene LitCube --frames 3 --size " +
-                      size_text + " --data-dir " + folder.Path() + " --screenshot " + file);
-        loaded = picture.Load(file);
-    }
+    const Shot& shot = ShotAt(GetParam());
+    const GameRun& run = shot.run;
+    const Picture& picture = shot.picture;
+    const bool loaded = shot.loaded;
 
     // A point relative to the screen's centre, in units of the screen's height (the camera's
     // field of view is vertical, so the scene keeps its place in these units at any shape).
@@ -56,10 +77,15 @@ protected:
                           static_cast<int>(picture.Height() * (0.5f + y)));
     }
 
-    testing_support::TempDir folder;
-    GameRun run;
-    Picture picture;
-    bool loaded = false;
+    // Pixels in rows [bottom, top) that pass the test.
+    template <class Test>
+    int CountInRows(int bottom, int top, Test test) const {
+        int count = 0;
+        for (int y = bottom; y < top; ++y) {
+            for (int x = 0; x < picture.Width(); ++x) count += test(picture.At(x, y)) ? 1 : 0;
+        }
+        return count;
+    }
 };
 
 TEST_P(Screenshot, ShowsTheLitCubeAgainstTheSky) {
@@ -88,6 +114,16 @@ TEST_P(Screenshot, InsetCameraShowsItsOwnPictureInItsRect) {
     const Color32 sphere = picture.At(left + width / 2, bottom + height / 2);
     EXPECT_TRUE(sphere.r > 180 && sphere.g > 160 && sphere.b < 150) << "the lemon sphere at the inset's centre: ("
                                                                      << +sphere.r << ", " << +sphere.g << ", " << +sphere.b << ")";
+}
+
+// The title is white bold text with a dark blue outline, 40 to 140 pixels above the bottom edge.
+TEST_P(Screenshot, TitleLabelIsDrawnOverTheScene) {
+    ASSERT_TRUE(loaded) << run.output;
+    auto white = [](Color32 c) { return c.r >= 235 && c.g >= 235 && c.b >= 235; };
+    auto outline = [](Color32 c) { return c.b > c.r + 30 && Luma(c) < 120; };
+    EXPECT_GT(CountInRows(40, 140, white), 2000) << "the letters";
+    EXPECT_GT(CountInRows(40, 140, outline), 300) << "their outline";
+    EXPECT_EQ(CountInRows(150, 250, white), 0) << "nothing white above the label";
 }
 
 TEST_P(Screenshot, HasNoBlackAnywhere) {
