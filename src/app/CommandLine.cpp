@@ -56,7 +56,7 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.exec.push_back(v); return !v.empty(); }},
         {"--console", nullptr, "headless: read developer commands from standard input",
          [](AppOptions& o, const std::string&) { return o.console = true; }},
-        {"--autoplay", "N", "headless: a bot plays N whole rounds and prints a line for each",
+        {"--autoplay", "N", "a bot plays N whole rounds and prints a line for each",
          [](AppOptions& o, const std::string& v) { long n = 0; return ParseNumber(v, n, 1L) && (o.autoplay = n, true); }},
         {"--skill", "perfect|good|random", "how the autoplay bot taps (default perfect)",
          [](AppOptions& o, const std::string& v) { return v == "perfect" || v == "good" || v == "random" ? (o.skill = v, true) : false; }},

@@ -2,6 +2,7 @@
 
 #include "app/FrameClock.h"
 #include "app/GameStart.h"
+#include "game/Autoplay.h"
 #include "platform/audio/mixer/MixerAudio.h"
 #include "platform/core/Time.h"
 #include "platform/input/sdl/SdlInput.h"
@@ -12,8 +13,12 @@
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/render/sdl/SdlWindow.h"
+#include "platform/services/CommandFeed.h"
+#include "platform/services/imgui/ConsoleWindow.h"
 #include "platform/services/sdl/SdlHaptics.h"
 #include "platform/ui/UiFrame.h"
+
+#include <iostream>
 
 namespace {
 
@@ -28,6 +33,8 @@ public:
         platform::InstallUi(engine.runtime);
         engine.SetAudio(platform::OpenMixerAudio());
         engine.SetHaptics(platform::OpenSdlHaptics());
+        ConfigureServices(engine, opts);
+        if (opts.autoplay) bot.emplace(engine.script, *ParseAutoplaySkill(opts.skill), *opts.autoplay, opts.seed);
     }
 
     int Run() {
@@ -37,6 +44,8 @@ public:
         for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
             if (!PumpEvents()) return 0;
             engine.runtime.Step(clock.NextDelta());
+            feed.RunPending(std::cout);
+            if (bot && bot->AfterFrame(std::cout) != Autoplay::State::Playing) return 0;
             platform::ApplySdlCursor(engine.input);
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
             window.Swap();
@@ -50,14 +59,16 @@ private:
     // Every waiting event: a resize updates the screen, input goes to the engine's queue.
     bool PumpEvents() {
         const platform::ScreenMapping mapping = window.Mapping();
-        return window.PumpEvents(
-            [&](const SDL_Event& event) { platform::TranslateSdlEvent(event, mapping, engine.inputQueue); });
+        return window.PumpEvents([&](const SDL_Event& event) {
+            if (!console.HandleEvent(event)) platform::TranslateSdlEvent(event, mapping, engine.inputQueue);
+        });
     }
 
-    // The UI over every camera, at the end of frame step 6.
+    // The UI over every camera, and the developer console over everything, at the end of frame step 6.
     void DrawOverlay() {
         platform::DrawUi(overlay);
         overlayBackend.Draw(overlay.List(), platform::Screen::Width(), platform::Screen::Height());
+        console.Draw();
     }
 
     int SaveScreenshot() const {
@@ -73,6 +84,9 @@ private:
     platform::SceneRenderer renderer;
     platform::Draw2D overlay;
     platform::Gl2DRenderer overlayBackend;
+    platform::ConsoleWindow console{window.Handle(), window.GlContext()};
+    platform::CommandFeed feed{options.exec, false};
+    std::optional<Autoplay> bot;  // --autoplay: watch the bot play
     FrameClock clock;
 };
 

@@ -43,6 +43,8 @@ public:
     int DrawableHeight() const;               // pixels
     ScreenMapping Mapping() const;            // window units to screen pixels, for the input source
     std::string VideoDriver() const;          // "x11", "offscreen", ...
+    SDL_Window* Handle() const { return window; }  // for tools drawn in the window (the console)
+    void* GlContext() const { return context; }
 
 private:
     bool CreateContext();

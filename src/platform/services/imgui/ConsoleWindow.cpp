@@ -2,6 +2,8 @@
 
 #include "platform/services/DeveloperConsole.h"
 
+#include <SDL.h>
+
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
@@ -11,7 +13,7 @@
 
 namespace platform {
 
-ConsoleWindow::ConsoleWindow(SDL_Window* window, SDL_GLContext context) {
+ConsoleWindow::ConsoleWindow(SDL_Window* window, void* context) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;  // nothing written next to the game

@@ -3,9 +3,9 @@
 // input line with a history (up and down arrows), shows each command's result or error, and
 // "help" lists every command with its arguments. While it is open and typing, keys do not reach
 // the game.
-#include <SDL.h>
-
 struct ImGuiInputTextCallbackData;
+struct SDL_Window;
+union SDL_Event;
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ namespace platform {
 
 class ConsoleWindow {
 public:
-    ConsoleWindow(SDL_Window* window, SDL_GLContext context);
+    ConsoleWindow(SDL_Window* window, void* glContext);  // the window's GL context must be current
     ~ConsoleWindow();
     ConsoleWindow(const ConsoleWindow&) = delete;
     ConsoleWindow& operator=(const ConsoleWindow&) = delete;
