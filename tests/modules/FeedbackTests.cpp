@@ -1,6 +1,11 @@
 #include "modules/commands/CommandHandlerController.h"
 #include "modules/feedback/SoundController.h"
+#include "modules/feedback/SoundToggle.h"
 #include "modules/feedback/VibrationController.h"
+#include "modules/feedback/VibrationToggle.h"
+#include "platform/data/TextAsset.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Time.h"
 #include "platform/services/RecordingHaptics.h"
@@ -134,6 +139,58 @@ TEST_F(Sound, LoopsFadeInAndOutAndAFreshLoopCancelsAFadeOut) {
     EXPECT_FALSE(secondRef) << "a finished fade-out destroys the loop";
     controller->SetIsSoundsEnabled(false);
     EXPECT_EQ(controller->PlayLoopingSound(clips[2]), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A toggle on a button whose image shows the sprite, as the settings menus place them.
+template <class Toggle>
+Toggle& MakeToggle(platform::Asset& on, platform::Asset& off) {
+    SceneObject& object = SceneObject::Create("Toggle");
+    auto* image = object.AddComponent<Image>();
+    auto* button = object.AddComponent<Button>();
+    button->targetGraphic = image;
+    auto* toggle = object.AddComponent<Toggle>();
+    toggle->toggleButton = button;
+    if constexpr (std::is_same_v<Toggle, KorvelModules::GameFeedback::SoundToggle>) {
+        toggle->soundOn = &on;
+        toggle->soundOff = &off;
+    } else {
+        toggle->vibrationsOn = &on;
+        toggle->vibrationsOff = &off;
+    }
+    return *toggle;
+}
+
+TEST(Toggles, ShowTheChoiceFlipItAndHideWithoutTheirService) {
+    TestWorld world;
+    platform::TextAsset on, off;
+    auto& hidden = MakeToggle<KorvelModules::GameFeedback::SoundToggle>(on, off);
+    world.Step();
+    EXPECT_FALSE(hidden.GetSceneObject().ActiveSelf()) << "no sound service yet";
+
+    SoundController::Create(nullptr);
+    auto& sound = MakeToggle<KorvelModules::GameFeedback::SoundToggle>(on, off);
+    world.Step();
+    Image* image = sound.GetComponent<Image>();
+    EXPECT_EQ(image->GetSprite(), &on);
+    sound.Toggle();
+    EXPECT_EQ(image->GetSprite(), &off);
+    EXPECT_EQ(world.engine.prefs.GetInt("IS_SOUNDS_ENABLED"), 0);
+
+    auto& haptics = world.RecordHaptics();
+    haptics.hasVibrator = false;
+    VibrationController::Create(nullptr);
+    auto& unsupported = MakeToggle<KorvelModules::GameFeedback::VibrationToggle>(on, off);
+    world.Step();
+    EXPECT_FALSE(unsupported.GetSceneObject().ActiveSelf()) << "a device without a vibrator hides it";
+    haptics.hasVibrator = true;
+    world.engine.prefs.SetInt("IS_VIBRATIONS_ENABLED", 0);
+    auto& vibration = MakeToggle<KorvelModules::GameFeedback::VibrationToggle>(on, off);
+    world.Step();
+    EXPECT_EQ(vibration.GetComponent<Image>()->GetSprite(), &off);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "modules/feedback/SoundToggle.h"
+
+#include "modules/feedback/SoundController.h"
+#include "platform/core/SceneObject.h"
+#include "modules/feedback/ToggleSprite.h"
+#include "platform/data/Field.h"
+
+namespace KorvelModules::GameFeedback {
+
+LIFESPAN_REGISTER_COMPONENT(SoundToggle)
+
+void SoundToggle::Fields(platform::FieldVisitor& f) {
+    f("soundOn", soundOn);
+    f("soundOff", soundOff);
+    f("toggleButton", toggleButton);
+}
+
+void SoundToggle::Start() {
+    if (!SoundController::Instance()) {
+        GetSceneObject().SetActive(false);
+        return;
+    }
+    SetImage();
+    toggleButton->onClick += [this] { Toggle(); };
+}
+
+void SoundToggle::SetImage() { ShowToggleSprite(*toggleButton, SoundController::Instance()->IsSoundsEnabled(), soundOn, soundOff); }
+
+void SoundToggle::Toggle() {
+    SoundController::Instance()->ToggleSound();
+    SetImage();
+}
+
+} // namespace KorvelModules::GameFeedback
