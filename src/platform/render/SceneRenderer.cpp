@@ -27,15 +27,27 @@ void SceneRenderer::RenderFrame() {
 
 void SceneRenderer::GatherCandidates() {
     candidates.clear();
+    const Transform* lastParent = nullptr;  // root objects' parent: the world itself
+    Matrix4x4 parentWorld = Matrix4x4::Identity();
     for (const MeshRenderer* renderer : MeshRenderer::All()) {
         if (!renderer->IsDrawable()) continue;
-        const Mesh* mesh = renderer->mesh.Get();
-        const Material* material = renderer->material.Get();
-        const Matrix4x4 model = renderer->GetTransform().LocalToWorldMatrix();
-        const Bounds world = mesh->GetBounds().Transformed(model);
-        candidates.push_back({mesh, material ? material : &fallbackMaterial, model, world.center,
-                              world.extents.Magnitude(), renderer->GetSceneObject().layer});
+        // Renderers made together usually share a parent (the pieces of one segment): its
+        // world matrix is worked out once for the run of them, not once per piece.
+        const Transform& t = renderer->GetTransform();
+        if (t.Parent() != lastParent) {
+            lastParent = t.Parent();
+            parentWorld = lastParent ? lastParent->LocalToWorldMatrix() : Matrix4x4::Identity();
+        }
+        AddCandidate(*renderer, parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()));
     }
+}
+
+void SceneRenderer::AddCandidate(const MeshRenderer& renderer, const Matrix4x4& model) {
+    const Mesh* mesh = renderer.mesh.Get();
+    const Material* material = renderer.material.Get();
+    const Bounds world = mesh->GetBounds().Transformed(model);
+    candidates.push_back({mesh, material ? material : &fallbackMaterial, model, world.center, world.extents.Magnitude(),
+                          renderer.GetSceneObject().layer});
 }
 
 void SceneRenderer::RenderCamera(const Camera& camera, const FrameLighting& lighting) {

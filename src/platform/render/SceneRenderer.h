@@ -48,6 +48,7 @@ private:
     };
 
     void GatherCandidates();
+    void AddCandidate(const MeshRenderer& renderer, const Matrix4x4& model);
     void RenderCamera(const Camera& camera, const FrameLighting& lighting);
     void QueueVisible(const Camera& camera, const Frustum& frustum);
 

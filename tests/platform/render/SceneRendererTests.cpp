@@ -103,6 +103,22 @@ TEST_F(SceneRendering, AnObjectWhoseCentreIsBehindButWhichReachesIntoViewIsDrawn
     EXPECT_EQ(scene.device.InstancesOf(&light), 1u);
 }
 
+TEST_F(SceneRendering, ChildrenAreDrawnWhereTheirOwnParentIsEachFrame) {
+    scene.AddCamera({0, 0, -5});
+    SceneObject& near = SceneObject::Create("Near");
+    SceneObject& far = SceneObject::Create("Far");
+    far.GetTransform().SetPosition({0, 0, -100});  // behind the camera
+    for (int i = 0; i < 4; ++i) {
+        MeshRenderer& piece = scene.AddCube({0, 0, 0}, light);
+        piece.GetTransform().SetParent(&(i % 2 ? far : near).GetTransform(), false);
+    }
+    scene.RenderFrame();
+    EXPECT_EQ(scene.device.InstancesOf(&light), 2u) << "only the children of the parent in view";
+    far.GetTransform().SetPosition({1, 0, 0});
+    scene.RenderFrame();
+    EXPECT_EQ(scene.device.InstancesOf(&light), 4u) << "the moved parent is seen in the next frame";
+}
+
 TEST_F(SceneRendering, ObjectsKeptAcrossSceneLoadsAreDrawnAndCopiesOfTemplatesAreNot) {
     scene.AddCamera({0, 0, -5});
     MeshRenderer& kept = scene.AddCube({0, 0, 0}, light);
