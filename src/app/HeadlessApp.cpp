@@ -2,6 +2,9 @@
 
 #include "app/GameStart.h"
 #include "game/Autoplay.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/services/CommandFeed.h"
 #include "platform/ui/UiFrame.h"
 
@@ -25,8 +28,14 @@ std::optional<int> AfterFrame(platform::Engine& engine, platform::CommandFeed& f
 } // namespace
 
 int RunHeadless(const AppOptions& options) {
-    // Nothing is drawn headless: no one would see it, and autoplay runs as fast as the game logic.
+    // The frame is the window's minus GL: the null device still has the scene walked, culled and
+    // batched and the UI put in its 2D list, so a headless run goes through the same code.
     platform::Engine engine(EngineOptionsFor(options, options.width, options.height));
+    platform::NullRenderDevice device;
+    platform::SceneRenderer renderer(device);
+    platform::Draw2D overlay;
+    engine.runtime.render = [&renderer] { renderer.RenderFrame(); };
+    renderer.drawOverlay = [&overlay] { platform::DrawUi(overlay); };
     platform::InstallUi(engine.runtime);
     ConfigureServices(engine, options);
     if (std::optional<int> stop = StartGame(engine, options)) return *stop;
