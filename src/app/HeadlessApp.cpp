@@ -29,13 +29,16 @@ std::optional<int> AfterFrame(platform::Engine& engine, platform::CommandFeed& f
 
 int RunHeadless(const AppOptions& options) {
     // The frame is the window's minus GL: the null device still has the scene walked, culled and
-    // batched and the UI put in its 2D list, so a headless run goes through the same code.
+    // batched and the UI put in its 2D list, so a headless run goes through the same code. The
+    // autoplay bot looks at no picture, so its rounds skip drawing and run as fast as the logic.
     platform::Engine engine(EngineOptionsFor(options, options.width, options.height));
     platform::NullRenderDevice device;
     platform::SceneRenderer renderer(device);
     platform::Draw2D overlay;
-    engine.runtime.render = [&renderer] { renderer.RenderFrame(); };
-    renderer.drawOverlay = [&overlay] { platform::DrawUi(overlay); };
+    if (!options.autoplay) {
+        engine.runtime.render = [&renderer] { renderer.RenderFrame(); };
+        renderer.drawOverlay = [&overlay] { platform::DrawUi(overlay); };
+    }
     platform::InstallUi(engine.runtime);
     ConfigureServices(engine, options);
     if (std::optional<int> stop = StartGame(engine, options)) return *stop;
