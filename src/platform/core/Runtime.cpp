@@ -190,10 +190,12 @@ void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transfo
         if (parent) {
             SceneObject& holder = parent->GetSceneObject();
             root->parent = &holder;
+            root->RefreshActiveInHierarchy();
             MakeLive(*root, *holder.GetScene());
             holder.children.push_back(std::move(root));
         } else {
             root->parent = nullptr;
+            root->RefreshActiveInHierarchy();
             MakeLive(*root, *active);
             active->roots.push_back(std::move(root));
         }

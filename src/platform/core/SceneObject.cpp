@@ -20,16 +20,15 @@ SceneObject& SceneObject::Create(std::string name) {
     return Runtime::Current().Attach(std::make_unique<SceneObject>(std::move(name)));
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent) {
-        if (!o->activeSelf) return false;
-    }
-    return true;
+void SceneObject::RefreshActiveInHierarchy() {
+    activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
+    for (const auto& child : children) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    RefreshActiveInHierarchy();
     if (IsLive()) Runtime::Current().RefreshSubtree(*this);
 }
 
@@ -46,6 +45,7 @@ SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     assert(!IsLive() && !child->IsLive() && "AdoptChild builds trees that are not live yet; use SetParent");
     child->parent = this;
     children.push_back(std::move(child));
+    children.back()->RefreshActiveInHierarchy();
     return *children.back();
 }
 
@@ -55,6 +55,7 @@ std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject& child) {
     std::unique_ptr<SceneObject> released = std::move(*it);
     children.erase(it);
     released->parent = nullptr;
+    released->RefreshActiveInHierarchy();
     return released;
 }
 

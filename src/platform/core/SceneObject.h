@@ -31,7 +31,7 @@ public:
     const Transform& GetTransform() const { return transform; }
 
     bool ActiveSelf() const { return activeSelf; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return activeInHierarchy; }  // kept up to date on every change
     void SetActive(bool active);
 
     Scene* GetScene() const { return scene; }
@@ -57,6 +57,7 @@ private:
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
     std::unique_ptr<SceneObject> DetachFromHierarchy();  // from its parent or its scene's roots
     void SetSceneInSubtree(Scene* newScene);
+    void RefreshActiveInHierarchy();  // after a change of this object's flag or parent
 
     Transform transform;
     std::vector<std::unique_ptr<Component>> components;
@@ -64,6 +65,7 @@ private:
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
     bool activeSelf = true;
+    bool activeInHierarchy = true;
 };
 
 template <class T>

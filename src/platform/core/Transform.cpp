@@ -90,6 +90,7 @@ void Transform::MoveUnder(Transform* newParent) {
     self.parent = &holder;
     if (holder.scene != self.scene) self.SetSceneInSubtree(holder.scene);
     holder.children.push_back(std::move(moved));
+    self.RefreshActiveInHierarchy();
 }
 
 } // namespace platform
