@@ -14,6 +14,8 @@
 
 #include "platform/math/Mathf.h"
 
+#include "support/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,12 +24,6 @@ using namespace platform;
 using testing_support::RoundWorld;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class Flight : public ::testing::Test {
 protected:
@@ -54,7 +50,7 @@ TEST_F(Flight, TheRoundStartsOnTheStartScreenWithTheBabyHidden) {
 
 TEST_F(Flight, LaunchSpeedAndPredictionFollowTheUpgradesAndTheCloseFactor) {
     SetLaunchSpeed(100);
-    ExpectNear(baby.GetSpeed(), {0, 34.202f, 93.969f});
+    EXPECT_NEAR3(baby.GetSpeed(), {0, 34.202f, 93.969f}, 1e-3f);
     EXPECT_NEAR(baby.CalculateHitDistance(34.202f, 93.969f, 0), 321.39f, 0.05f);
     EXPECT_NEAR(baby.CalculateHitDistance(34.202f, 93.969f, 5), 334.59f, 0.05f);
     const Vector3 fast = Vector3{0, std::sin(20 * Mathf::Deg2Rad), std::cos(20 * Mathf::Deg2Rad)} * 500;
@@ -131,7 +127,7 @@ TEST_F(Flight, AThrowBouncesOnceLandsSlowsDownAndEndsTheRoundOnce) {
     }, 20));
     const float dt = Time::DeltaTime();
     const Vector3 bounced = Vector3{before.x, -before.y, before.z}.Normalized() * before.z * 0.5f;
-    ExpectNear(baby.SpeedV(), bounced + Vector3{0, -20 * dt, 0}, 1e-3f);
+    EXPECT_NEAR3(baby.SpeedV(), bounced + Vector3{0, -20 * dt, 0}, 1e-3f);
     EXPECT_TRUE(baby.isSpinning);
     ASSERT_TRUE(world.StepUntil([&] { return baby.isSliding; }, 20));
     const float landing = baby.SpeedV().z;

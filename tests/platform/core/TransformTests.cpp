@@ -1,17 +1,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 
+#include "support/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4);
-}
 
 class Hierarchy : public ::testing::Test {
 protected:
@@ -28,19 +24,19 @@ protected:
 
 TEST_F(Hierarchy, WorldValuesComposeThroughTheParent) {
     child.SetParent(&parent, false);
-    ExpectNear(child.Position(), {12, 0, 0});  // forward of a parent turned right, scaled by 2
-    ExpectNear(child.Forward(), {1, 0, 0});
-    ExpectNear(child.LossyScale(), {2, 2, 2});
-    ExpectNear(parent.InverseTransformPoint(child.Position()), child.LocalPosition());
+    EXPECT_NEAR3(child.Position(), {12, 0, 0}, 1e-4f);  // forward of a parent turned right, scaled by 2
+    EXPECT_NEAR3(child.Forward(), {1, 0, 0}, 1e-4f);
+    EXPECT_NEAR3(child.LossyScale(), {2, 2, 2}, 1e-4f);
+    EXPECT_NEAR3(parent.InverseTransformPoint(child.Position()), child.LocalPosition(), 1e-4f);
 }
 
 TEST_F(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     child.SetParent(&parent, true);
-    ExpectNear(child.Position(), {0, 0, 1});
-    ExpectNear(child.LocalScale(), {0.5f, 0.5f, 0.5f});
-    ExpectNear(child.Forward(), {0, 0, 1});
+    EXPECT_NEAR3(child.Position(), {0, 0, 1}, 1e-4f);
+    EXPECT_NEAR3(child.LocalScale(), {0.5f, 0.5f, 0.5f}, 1e-4f);
+    EXPECT_NEAR3(child.Forward(), {0, 0, 1}, 1e-4f);
     child.SetParent(nullptr, false);
-    ExpectNear(child.Position(), child.LocalPosition());
+    EXPECT_NEAR3(child.Position(), child.LocalPosition(), 1e-4f);
     EXPECT_EQ(child.Parent(), nullptr);
     EXPECT_EQ(runtime.ActiveScene().Roots().size(), 2u);
 }
@@ -48,10 +44,10 @@ TEST_F(Hierarchy, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
 TEST_F(Hierarchy, SettingWorldValuesStoresTheMatchingLocalOnes) {
     child.SetParent(&parent, false);
     child.SetPosition({10, 5, 4});
-    ExpectNear(child.Position(), {10, 5, 4});
+    EXPECT_NEAR3(child.Position(), {10, 5, 4}, 1e-4f);
     child.SetRotation(Quaternion::Identity());
-    ExpectNear(child.Forward(), {0, 0, 1});
-    ExpectNear(child.LocalEulerAngles(), {0, 270, 0});
+    EXPECT_NEAR3(child.Forward(), {0, 0, 1}, 1e-4f);
+    EXPECT_NEAR3(child.LocalEulerAngles(), {0, 270, 0}, 1e-4f);
 }
 
 TEST_F(Hierarchy, MovingUnderAHiddenParentHidesTheChild) {

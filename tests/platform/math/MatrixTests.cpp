@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/math/Matrix4x4.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/math/Quaternion.h"
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 

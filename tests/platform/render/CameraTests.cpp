@@ -1,6 +1,6 @@
 // Camera maths: viewports and pixel rects, screen and viewport points, rays through the screen,
 // world to screen, and the two projections; plus which camera is the main one and draw order.
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/RenderTestScene.h"
 #include "platform/render/Screen.h"

@@ -2,7 +2,7 @@
 // mesh makes on geometry handed to it.
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"

@@ -2,7 +2,7 @@
 // its repeatability from the runtime's seed.
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 #include "platform/render/ParticleEffect.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,8 @@
 #include "platform/spline/RailTiler.h"
 #include "platform/spline/Spline.h"
 
+#include "support/MathExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,6 @@
 using namespace platform;
 
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-}
 
 class Splines : public ::testing::Test {
 protected:
@@ -29,11 +25,11 @@ TEST_F(Splines, AStraightSplineSamplesAlongItsLine) {
     spline.SetNodes({{{0, 0, 0}, {0, 0, 1}}, {{0, 0, 40}, {0, 0, 41}}});
     EXPECT_NEAR(spline.Length(), 40, 1e-3);
     const SplineSample middle = spline.GetSampleAtDistance(15);
-    ExpectNear(middle.location, {0, 0, 15}, 0.01f);
-    ExpectNear(middle.rotation * Vector3::Forward(), {0, 0, 1});
-    ExpectNear(middle.rotation * Vector3::Up(), {0, 1, 0});
-    ExpectNear(spline.GetSampleAtDistance(-5).location, {0, 0, 0});
-    ExpectNear(spline.GetSampleAtDistance(100).location, {0, 0, 40});  // clamped to the end
+    EXPECT_NEAR3(middle.location, {0, 0, 15}, 0.01f);
+    EXPECT_NEAR3(middle.rotation * Vector3::Forward(), {0, 0, 1}, 1e-3f);
+    EXPECT_NEAR3(middle.rotation * Vector3::Up(), {0, 1, 0}, 1e-3f);
+    EXPECT_NEAR3(spline.GetSampleAtDistance(-5).location, {0, 0, 0}, 1e-3f);
+    EXPECT_NEAR3(spline.GetSampleAtDistance(100).location, {0, 0, 40}, 1e-3f);  // clamped to the end
 }
 
 TEST_F(Splines, ASlopeFacesDownhillAndIsLongerThanItsChordWhenCurved) {
@@ -41,7 +37,7 @@ TEST_F(Splines, ASlopeFacesDownhillAndIsLongerThanItsChordWhenCurved) {
     const float chord = Vector3::Distance({0, 10, 0}, {0, 0, 30});
     EXPECT_GT(spline.Length(), chord);
     const SplineSample start = spline.GetSampleAtDistance(0);
-    ExpectNear(start.tangent, {0, 0, 1});  // leaves level, towards its direction point
+    EXPECT_NEAR3(start.tangent, {0, 0, 1}, 1e-3f);  // leaves level, towards its direction point
     const SplineSample mid = spline.GetSampleAtDistance(spline.Length() / 2);
     EXPECT_LT(mid.tangent.y, -0.3f) << "heads down in the middle";
     float previous = 0;
@@ -61,7 +57,7 @@ TEST_F(Splines, MovingANodeChangesTheCurveAtOnce) {
     spline.SetNodeDirection(0, {0, 50, 20});
     EXPECT_GT(spline.Length(), before);
     EXPECT_NE(spline.Version(), version);
-    ExpectNear(spline.GetSampleAtDistance(0).location, {0, 50, 0});
+    EXPECT_NEAR3(spline.GetSampleAtDistance(0).location, {0, 50, 0}, 1e-3f);
 }
 
 TEST_F(Splines, ARailTilerLaysItsRailInAChildAndFollowsChanges) {

@@ -32,3 +32,7 @@ inline ::testing::AssertionResult SameRotation(Quaternion a, Quaternion b,
 inline float Length(Quaternion q) { return std::sqrt(Quaternion::Dot(q, q)); }
 
 }  // namespace platform::test
+
+// EXPECT_NEAR3(actual, expected, tolerance): two 3-vectors, component by component. Variadic, so
+// that a braced vector such as {1, 0, 0} can be passed as it is.
+#define EXPECT_NEAR3(...) EXPECT_TRUE(::platform::test::Near(__VA_ARGS__))
