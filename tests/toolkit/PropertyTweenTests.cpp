@@ -5,7 +5,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 
 #include <gtest/gtest.h>
 

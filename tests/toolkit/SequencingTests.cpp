@@ -4,7 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/math/MathExpect.h"
+#include "support/MathExpect.h"
 
 #include <gtest/gtest.h>
 
