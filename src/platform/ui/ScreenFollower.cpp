@@ -1,0 +1,35 @@
+#include "platform/ui/ScreenFollower.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+LIFESPAN_REGISTER_COMPONENT(ScreenFollower)
+
+void ScreenFollower::Fields(FieldVisitor& f) {
+    f("target", target);
+    f("offset", offset);
+    f("maxDistance", maxDistance);
+    f("shown", shown);
+}
+
+void ScreenFollower::Update() {
+    const Camera* camera = Camera::Main();
+    auto* rect = GetComponent<RectTransform>();
+    const Canvas* canvas = Canvas::RootCanvasOf(GetSceneObject());
+    if (!camera || !rect || !canvas || !target) return;
+    const Vector3 point = target->Position() + offset;
+    const Vector3 screen = camera->WorldToScreenPoint(point);
+    const bool visible = target->GetSceneObject().ActiveInHierarchy() && screen.z > camera->nearClipPlane && screen.z < maxDistance;
+    if (shown) shown->SetActive(visible);
+    if (!visible) return;
+    const Rect pixels = canvas->PixelRect();
+    const float scale = canvas->ScaleFactor();
+    rect->SetAnchoredPosition({(screen.x - pixels.x) / scale, (screen.y - pixels.y) / scale});
+}
+
+} // namespace platform
