@@ -73,13 +73,24 @@ T* SceneObject::AddComponent() {
     return static_cast<T*>(&AddComponent(std::make_unique<T>()));
 }
 
+// The component as a T, or nullptr. A final registered type is recognised by its type record,
+// which is one pointer compare; other types need a dynamic_cast.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_final_v<T> && requires { T::StaticType(); }) {
+        return &component->Type() == &T::StaticType() ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
 template <class T>
 T* SceneObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return const_cast<Transform*>(&transform);
     } else {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (T* found = ComponentAs<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -99,7 +110,7 @@ template <class T>
 void SceneObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return;
     for (const auto& component : components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+        if (T* found = ComponentAs<T>(component.get())) out.push_back(found);
     }
     for (const auto& child : children) child->GetComponentsInChildren(out, includeInactive);
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -71,16 +72,26 @@ void PhysicsWorld::SyncStatics() { stillsDirty = true; }
 
 void PhysicsWorld::RebuildStatics() {
     sortedStills.clear();
-    longestStill = 0;
     for (ObjectId id : stills) {
-        Collider* collider = Find(id);
-        if (!collider) continue;
-        sortedStills.push_back({id, collider->ComputeWorldShape()});
-        longestStill = std::max(longestStill, sortedStills.back().shape.boundsMax.z - sortedStills.back().shape.boundsMin.z);
+        if (Collider* collider = Find(id)) sortedStills.push_back({id, collider->ComputeWorldShape()});
     }
-    std::sort(sortedStills.begin(), sortedStills.end(),
-              [](const Still& a, const Still& b) { return a.shape.boundsMin.z < b.shape.boundsMin.z; });
+    buckets.clear();
+    visited.assign(sortedStills.size(), 0);
+    if (!sortedStills.empty()) {
+        float lowest = sortedStills[0].shape.boundsMin.z;
+        for (const Still& still : sortedStills) lowest = std::min(lowest, still.shape.boundsMin.z);
+        firstBucket = static_cast<int>(std::floor(lowest / BUCKET_LENGTH));
+    }
+    for (uint32_t i = 0; i < sortedStills.size(); ++i) Bucket(i);
     stillsDirty = false;
+}
+
+void PhysicsWorld::Bucket(uint32_t stillIndex) {
+    const WorldShape& shape = sortedStills[stillIndex].shape;
+    const int from = static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket;
+    const int to = static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket;
+    if (static_cast<int>(buckets.size()) <= to) buckets.resize(to + 1);
+    for (int b = from; b <= to; ++b) buckets[b].push_back(stillIndex);
 }
 
 void PhysicsWorld::FindAndDeliverContacts() {
@@ -105,12 +116,18 @@ void PhysicsWorld::CollectContacts() {
 }
 
 void PhysicsWorld::TestMoverAgainstStatics(Collider& mover, const WorldShape& shape) {
-    const float from = shape.boundsMin.z - longestStill;
-    auto it = std::lower_bound(sortedStills.begin(), sortedStills.end(), from,
-                               [](const Still& s, float z) { return s.shape.boundsMin.z < z; });
-    for (; it != sortedStills.end() && it->shape.boundsMin.z < shape.boundsMax.z; ++it) {
-        Collider* still = Find(it->id);
-        if (still && still->IsActive()) AddIfTouching(mover, shape, *still, it->shape);
+    if (buckets.empty()) return;
+    ++query;  // a still in several of the mover's buckets is tested once
+    const int last = static_cast<int>(buckets.size()) - 1;
+    const int from = std::max(0, static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket);
+    const int to = std::min(last, static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket);
+    for (int b = from; b <= to; ++b) {
+        for (uint32_t index : buckets[b]) {
+            if (visited[index] == query) continue;
+            visited[index] = query;
+            Collider* still = Find(sortedStills[index].id);
+            if (still && still->IsActive()) AddIfTouching(mover, shape, *still, sortedStills[index].shape);
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // Finds trigger contacts at frame step 3 and delivers OnTriggerEnter when a contact begins.
 // Colliders register themselves when they join a live scene. Colliders with a Rigidbody are
-// tested every frame against every other collider; the still ones are kept in a list sorted
-// along z (the track's axis) with their shapes computed once, so a track of 2000 ground pieces
-// costs a binary search per moving collider. Move a still collider by code only before its
-// first frame, or call SyncStatics() afterwards.
+// tested every frame against every other collider; the still ones are kept in buckets along z
+// (the track's axis) with their shapes computed once, so a track of 2000 ground pieces costs a
+// moving collider only the few pieces in its own buckets, however long some still collider is.
+// Move a still collider by code only before its first frame, or call SyncStatics() afterwards.
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 
@@ -50,9 +50,15 @@ private:
     void DeliverNewContacts();
     static void Deliver(Collider& to, Collider& other);
 
+    static constexpr float BUCKET_LENGTH = 8;  // world units of z per bucket
+    void Bucket(uint32_t stillIndex);
+
     std::vector<ObjectId> movers, stills;
     std::vector<Still> sortedStills;
-    float longestStill = 0;
+    std::vector<std::vector<uint32_t>> buckets;  // indices into sortedStills, by z
+    std::vector<uint32_t> visited;               // per still: the query that last tested it
+    uint32_t query = 0;
+    int firstBucket = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
     std::vector<WorldShape> moverShapes;
