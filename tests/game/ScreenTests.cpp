@@ -1,0 +1,126 @@
+#include "game/BabyCarriage.h"
+#include "game/Player.h"
+#include "modules/ui/UIViewController.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "progression/PersistableState.h"
+#include "progression/UpgradeController.h"
+#include "screens/LevelEndedView.h"
+#include "screens/LevelView.h"
+#include "screens/UpgradeButton.h"
+#include "support/UiClick.h"
+#include "RoundWorld.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform;
+using testing_support::ClickUi;
+using testing_support::RoundWorld;
+
+namespace {
+
+class Screens : public ::testing::Test {
+protected:
+    UpgradeButton& Button(const char* name) {
+        return *world.engine.runtime.ActiveScene().Find(name)->GetComponent<UpgradeButton>();
+    }
+    RoundWorld world;
+};
+
+TEST_F(Screens, UpgradeButtonsShowLevelAndPriceAndRefuseWhatCannotBeBought) {
+    UpgradeButton& speed = Button("SpeedUpgrade");
+    EXPECT_EQ(speed.title->Text(), "Speed");
+    EXPECT_EQ(speed.levelText->Text(), "Level 1");
+    EXPECT_EQ(speed.priceText->Text(), "12");
+    EXPECT_FALSE(speed.GetKorvelButton()->IsActive()) << "a fresh save has no diamonds";
+    ASSERT_TRUE(ClickUi(world, "SpeedUpgrade"));
+    EXPECT_EQ(PersistableState::Instance()->speedUpgradeLevelIndex, 0) << "a refused press buys nothing";
+
+    PersistableState::Instance()->currency = 12;  // exactly the price
+    world.Step();
+    EXPECT_TRUE(speed.GetKorvelButton()->IsActive());
+    ASSERT_TRUE(ClickUi(world, "SpeedUpgrade"));
+    EXPECT_EQ(PersistableState::Instance()->currency, 0);
+    EXPECT_EQ(PersistableState::Instance()->speedUpgradeLevelIndex, 1);
+    EXPECT_EQ(speed.levelText->Text(), "Level 2");
+    EXPECT_EQ(speed.priceText->Text(), std::to_string(UpgradeController::Instance()->GetNextBaseUpgradePrice(UpgradeType::Speed)));
+    EXPECT_FALSE(speed.GetKorvelButton()->IsActive());
+    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":0,"), std::string::npos);
+}
+
+TEST_F(Screens, AMaxedUpgradeShowsMaxAndTheLastLevel) {
+    const int limit = UpgradeController::Instance()->upgradeDatabase->rampUpgradeStats.levelLimit;
+    PersistableState::Instance()->strengthUpgradeLevelIndex = limit;
+    PersistableState::Instance()->currency = 1000000;
+    SceneManager::LoadScene(SceneManager::GetActiveScene().Name());
+    world.Step(3);
+    UpgradeButton& ramp = Button("RampUpgrade");
+    EXPECT_EQ(ramp.priceText->Text(), "Max");
+    EXPECT_EQ(ramp.levelText->Text(), "Level " + std::to_string(limit));
+    EXPECT_FALSE(ramp.GetKorvelButton()->IsActive()) << "whatever the balance";
+}
+
+TEST_F(Screens, TheStartButtonStartsTheRunAndRemovesTheStartScreen) {
+    ASSERT_TRUE(ClickUi(world, "StartButton"));
+    world.Step();
+    EXPECT_EQ(world.engine.runtime.ActiveScene().Find("StartView"), nullptr);
+    ASSERT_NE(world.Hub().LevelView(), nullptr);
+    EXPECT_TRUE(world.log.Contains("GameAnalytics_LogLevelStarted: 00001"));
+}
+
+TEST_F(Screens, TheRewardIsTheIncomeOfTheFinalDistanceAndTheClaimSavesAndReloads) {
+    Player& baby = *world.Hub().player;
+    baby.GetTransform().SetLocalPosition({0, 0.5f, 400});
+    auto* view = KorvelModules::UI::UIViewController::Instance()->ShowView<LevelEndedView>(false, 0.5f);
+    world.Step();
+    EXPECT_EQ(view->coinAmount->Text(), "$20");
+    EXPECT_EQ(view->coinAmountBackCopy->Text(), "$20");
+    Ref<Player> oldBaby(&baby);
+    ASSERT_TRUE(ClickUi(world, "ClaimButton"));
+    EXPECT_EQ(PersistableState::Instance()->currency, 20);
+    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":20,"), std::string::npos);
+    world.Step();
+    EXPECT_FALSE(oldBaby) << "the next round is a fresh load";
+}
+
+TEST_F(Screens, ARoundEndsOnceEvenWhenTheSlidingBabyReachesTheCarriage) {
+    Player& baby = *world.Hub().player;
+    baby.GetSceneObject().SetActive(true);
+    baby.StartFlying(1);
+    world.StepUntil([&] { return baby.IsFlying(); }, 1);
+    BabyCarriage& carriage = *baby.babyCarriage;
+    carriage.GetSceneObject().SetActive(true);
+    // A ground landing, then the carriage under the sliding baby.
+    baby.numberOfBounces = baby.maxBounces;
+    world.StepUntil([&] { return baby.isSliding; }, 20);
+    ASSERT_TRUE(baby.isSliding);
+    carriage.GetTransform().SetPosition(baby.GetTransform().Position());
+    world.StepUntil([&] { return world.engine.runtime.ActiveScene().Find("LevelEndedView") != nullptr; }, 20);
+    world.Step(200);
+    EXPECT_EQ(baby.pivot->Parent(), &carriage.babyTransform->GetSceneObject()) << "the carriage did catch the sliding baby";
+    int completed = 0;
+    for (const auto& [level, line] : world.log.lines) completed += line.starts_with("GameAnalytics_LogLevelCompleted");
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(PersistableState::Instance()->totalNumberOfThrows, 1);
+    int views = 0;
+    for (const auto& root : world.engine.runtime.ActiveScene().Roots()) views += root->name == "LevelEndedView";
+    EXPECT_EQ(views, 1);
+}
+
+TEST(HudTexts, TheFlightFiguresUseTheirLabels) {
+    RoundWorld world;
+    world.Hub().StartLevel();
+    Player& baby = *world.Hub().player;
+    baby.GetSceneObject().SetActive(true);
+    baby.StartFlying(1);
+    world.StepUntil([&] { return baby.IsFlying(); }, 1);
+    world.Step(30);
+    LevelView& view = *world.Hub().LevelView();
+    EXPECT_TRUE(view.timeText->Text().starts_with("Time: ")) << view.timeText->Text();
+    EXPECT_TRUE(view.timeText->Text().ends_with(" s"));
+    EXPECT_EQ(view.speedText->Text(), "Speed: " + LevelView::OneDecimal(baby.SpeedV().z));
+    EXPECT_EQ(view.heightText->Text(), "Height: " + LevelView::OneDecimal(baby.GetTransform().LocalPosition().y));
+    EXPECT_TRUE(view.yearsText->Text().ends_with(" years"));
+}
+
+} // namespace
