@@ -89,12 +89,14 @@ TEST_F(Screens, ARoundEndsOnceEvenWhenTheSlidingBabyReachesTheCarriage) {
     baby.StartFlying(1);
     world.StepUntil([&] { return baby.IsFlying(); }, 1);
     BabyCarriage& carriage = *baby.babyCarriage;
-    carriage.GetSceneObject().SetActive(true);
+    carriage.GetSceneObject().SetActive(false);
     // A ground landing, then the carriage under the sliding baby.
     baby.numberOfBounces = baby.maxBounces;
     world.StepUntil([&] { return baby.isSliding; }, 20);
     ASSERT_TRUE(baby.isSliding);
-    carriage.GetTransform().SetPosition(baby.GetTransform().Position());
+    EXPECT_NE(baby.pivot->Parent(), &carriage.babyTransform->GetSceneObject()) << "landed on the ground first";
+    carriage.GetTransform().SetPosition(baby.GetTransform().Position() + platform::Vector3{0, 0, 3});
+    carriage.GetSceneObject().SetActive(true);
     world.StepUntil([&] { return world.engine.runtime.ActiveScene().Find("LevelEndedView") != nullptr; }, 20);
     world.Step(200);
     EXPECT_EQ(baby.pivot->Parent(), &carriage.babyTransform->GetSceneObject()) << "the carriage did catch the sliding baby";
