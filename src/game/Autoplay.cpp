@@ -131,9 +131,9 @@ void Autoplay::OnRun() {
 void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
     auto* view = screen.GetComponent<LevelEndedView>();
     if (claimed || !view) return;
-    if (!rewardShown) {  // its first step, which works out the reward, runs in the next frame
+    if (!rewardShown) {  // its first step works out the reward; a player looks at it a moment
         rewardShown = true;
-        cooldown = 1;
+        cooldown = 20;
         return;
     }
     const Player& baby = *GameController::Instance()->player;

@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
+#include "platform/render/Texture.h"
 #include "progression/PersistableStateController.h"
 #include "progression/UpgradeController.h"
 
@@ -20,6 +21,11 @@ void LevelEndedView::Fields(platform::FieldVisitor& f) {
 
 void LevelEndedView::Start() {
     claimButton->onClick += [this] { ClaimButtonClicked(); };
+    // The pattern scrolls without end, so it is sampled as a repeating tile.
+    platform::Material* material = starBackground ? starBackground->GetMaterial() : nullptr;
+    if (auto* stars = material ? dynamic_cast<platform::Texture*>(material->MainTexture()) : nullptr) {
+        stars->SetWrap(platform::TextureWrap::Repeat);
+    }
     const float z = GameController::Instance()->player->GetTransform().LocalPosition().z;
     coinsToGive = UpgradeController::Instance()->GetIncome(z);
     coinAmount->SetText("$" + std::to_string(coinsToGive));
