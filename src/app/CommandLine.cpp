@@ -68,8 +68,8 @@ const std::vector<OptionSpec>& Options() {
 }
 
 const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : Options()) {
-        if (name == spec.name) return &spec;
+    for (const OptionSpec& option : Options()) {
+        if (name == option.name) return &option;
     }
     return nullptr;
 }
@@ -91,16 +91,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             value = name.substr(name.find('=') + 1);
             name = name.substr(0, name.find('='));
         }
-        const OptionSpec* spec = FindOption(name);
-        if (!spec) {
+        const OptionSpec* option = FindOption(name);
+        if (!option) {
             result.error = "unknown option " + name + " (see --help)";
-        } else if (spec->valueName && !inlineValue && i + 1 >= arguments.size()) {
-            result.error = name + " needs a value: " + name + " " + spec->valueName;
-        } else if (!spec->valueName && inlineValue) {
+        } else if (option->valueName && !inlineValue && i + 1 >= arguments.size()) {
+            result.error = name + " needs a value: " + name + " " + option->valueName;
+        } else if (!option->valueName && inlineValue) {
             result.error = name + " takes no value";
         } else {
-            if (spec->valueName && !inlineValue) value = arguments[++i];
-            if (!spec->apply(result.options, value)) result.error = "bad value for " + name + ": \"" + value + "\"";
+            if (option->valueName && !inlineValue) value = arguments[++i];
+            if (!option->apply(result.options, value)) result.error = "bad value for " + name + ": \"" + value + "\"";
         }
     }
     if (result.error.empty()) result.error = ConflictIn(result.options);
@@ -109,9 +109,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
     std::string text = "Usage: lifespan [options]\n\nA casual launch-and-fly game. Options:\n";
-    for (const OptionSpec& spec : Options()) {
-        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
-        text += left + std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') + spec.help + "\n";
+    for (const OptionSpec& option : Options()) {
+        std::string left = std::string("  ") + option.name + (option.valueName ? std::string(" ") + option.valueName : "");
+        text += left + std::string(left.size() < 22 ? 22 - left.size() : 1, ' ') + option.help + "\n";
     }
     return text;
 }

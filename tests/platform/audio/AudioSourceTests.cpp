@@ -143,7 +143,7 @@ TEST(AudioSourceScene, FieldsComeFromSceneDataAndClipsFromTheAudioFolder) {
     data.Write("scenes/build.json", R"({"scenes": ["Room"]})");
     data.Write("scenes/Room.json", R"({"objects": [{"name": "Radio", "components": [
         {"type": "AudioSource", "clip": "@Tune", "volume": 0.5, "loop": true, "playOnAwake": true}]}]})");
-    audio_tests::WavSpec tune;
+    audio_tests::WavShape tune;
     tune.data = audio_tests::Pcm16(std::vector<int16_t>(800, 0));
     data.Write("audio/Tune.wav", audio_tests::AsText(audio_tests::MakeWav(tune)));
     testing_support::LogCapture log;

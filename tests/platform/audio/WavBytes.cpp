@@ -20,7 +20,7 @@ void PutChunk(std::vector<uint8_t>& out, const char* tag, const std::vector<uint
     if (body.size() % 2) out.push_back(0);
 }
 
-std::vector<uint8_t> FmtBody(const WavSpec& s) {
+std::vector<uint8_t> FmtBody(const WavShape& s) {
     const int align = s.blockAlign >= 0 ? s.blockAlign : s.channels * s.bitsPerSample / 8;
     std::vector<uint8_t> body;
     Put16(body, s.formatTag);
@@ -35,11 +35,11 @@ std::vector<uint8_t> FmtBody(const WavSpec& s) {
 
 } // namespace
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec) {
+std::vector<uint8_t> MakeWav(const WavShape& shape) {
     std::vector<uint8_t> chunks;
-    if (!spec.chunkBeforeFmt.empty()) PutChunk(chunks, "LIST", {spec.chunkBeforeFmt.begin(), spec.chunkBeforeFmt.end()});
-    if (spec.withFmt) PutChunk(chunks, "fmt ", FmtBody(spec));
-    if (spec.withData) PutChunk(chunks, "data", spec.data, spec.dataLengthExtra);
+    if (!shape.chunkBeforeFmt.empty()) PutChunk(chunks, "LIST", {shape.chunkBeforeFmt.begin(), shape.chunkBeforeFmt.end()});
+    if (shape.withFmt) PutChunk(chunks, "fmt ", FmtBody(shape));
+    if (shape.withData) PutChunk(chunks, "data", shape.data, shape.dataLengthExtra);
     std::vector<uint8_t> wav{'R', 'I', 'F', 'F'};
     Put32(wav, static_cast<uint32_t>(chunks.size() + 4));
     wav.insert(wav.end(), {'W', 'A', 'V', 'E'});

@@ -7,7 +7,7 @@
 
 namespace audio_tests {
 
-struct WavSpec {
+struct WavShape {
     uint16_t formatTag = 1;
     uint16_t channels = 1;
     uint32_t sampleRate = 8000;
@@ -20,7 +20,7 @@ struct WavSpec {
     int dataLengthExtra = 0;             // added to the data chunk's declared length (truncation)
 };
 
-std::vector<uint8_t> MakeWav(const WavSpec& spec);
+std::vector<uint8_t> MakeWav(const WavShape& shape);
 std::vector<uint8_t> Pcm16(const std::vector<int16_t>& samples);  // little-endian bytes
 std::string AsText(const std::vector<uint8_t>& bytes);
 

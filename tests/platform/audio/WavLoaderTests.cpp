@@ -8,43 +8,43 @@
 using namespace platform;
 using audio_tests::MakeWav;
 using audio_tests::Pcm16;
-using audio_tests::WavSpec;
+using audio_tests::WavShape;
 
 namespace {
 
-WavSpec Spec(uint16_t channels, uint32_t rate, uint16_t bits, std::vector<uint8_t> data) {
-    WavSpec spec;
-    spec.channels = channels;
-    spec.sampleRate = rate;
-    spec.bitsPerSample = bits;
-    spec.data = std::move(data);
-    return spec;
+WavShape Shape(uint16_t channels, uint32_t rate, uint16_t bits, std::vector<uint8_t> data) {
+    WavShape shape;
+    shape.channels = channels;
+    shape.sampleRate = rate;
+    shape.bitsPerSample = bits;
+    shape.data = std::move(data);
+    return shape;
 }
 
 TEST(WavLoader, DecodesPcmOf8And16BitsMonoAndStereoAtAnyRate) {
     struct Row {
         const char* what;
-        WavSpec spec;
+        WavShape shape;
         int channels, rate;
         std::vector<int16_t> samples;
     };
-    WavSpec withList = Spec(1, 8000, 16, Pcm16({5, -5}));
+    WavShape withList = Shape(1, 8000, 16, Pcm16({5, -5}));
     withList.chunkBeforeFmt = "odd";  // an odd-sized chunk is padded to an even size
-    WavSpec longFmt = Spec(2, 48000, 16, Pcm16({1, 2}));
+    WavShape longFmt = Shape(2, 48000, 16, Pcm16({1, 2}));
     longFmt.fmtLength = 18;
     const std::vector<Row> rows{
-        {"mono 16-bit", Spec(1, 8000, 16, Pcm16({0, 32767, -32768, 1})), 1, 8000, {0, 32767, -32768, 1}},
-        {"stereo 16-bit", Spec(2, 44100, 16, Pcm16({100, -100, 200, -200})), 2, 44100, {100, -100, 200, -200}},
-        {"mono 8-bit is unsigned", Spec(1, 11025, 8, {0, 128, 255}), 1, 11025, {-32768, 0, 32512}},
-        {"stereo 8-bit", Spec(2, 22050, 8, {128, 0, 255, 128}), 2, 22050, {0, -32768, 32512, 0}},
-        {"odd rate", Spec(1, 12345, 16, Pcm16({7})), 1, 12345, {7}},
-        {"a partial last frame is dropped", Spec(2, 8000, 16, {1, 0, 2, 0, 3, 0}), 2, 8000, {1, 2}},
+        {"mono 16-bit", Shape(1, 8000, 16, Pcm16({0, 32767, -32768, 1})), 1, 8000, {0, 32767, -32768, 1}},
+        {"stereo 16-bit", Shape(2, 44100, 16, Pcm16({100, -100, 200, -200})), 2, 44100, {100, -100, 200, -200}},
+        {"mono 8-bit is unsigned", Shape(1, 11025, 8, {0, 128, 255}), 1, 11025, {-32768, 0, 32512}},
+        {"stereo 8-bit", Shape(2, 22050, 8, {128, 0, 255, 128}), 2, 22050, {0, -32768, 32512, 0}},
+        {"odd rate", Shape(1, 12345, 16, Pcm16({7})), 1, 12345, {7}},
+        {"a partial last frame is dropped", Shape(2, 8000, 16, {1, 0, 2, 0, 3, 0}), 2, 8000, {1, 2}},
         {"chunks before fmt are skipped", withList, 1, 8000, {5, -5}},
         {"fmt with an extension", longFmt, 2, 48000, {1, 2}},
     };
     for (const Row& row : rows) {
         std::string error;
-        std::unique_ptr<AudioClip> clip = DecodeWav(MakeWav(row.spec), error);
+        std::unique_ptr<AudioClip> clip = DecodeWav(MakeWav(row.shape), error);
         ASSERT_TRUE(clip) << row.what << ": " << error;
         EXPECT_EQ(clip->channels, row.channels) << row.what;
         EXPECT_EQ(clip->sampleRate, row.rate) << row.what;
@@ -54,7 +54,7 @@ TEST(WavLoader, DecodesPcmOf8And16BitsMonoAndStereoAtAnyRate) {
 
 TEST(WavLoader, LengthIsFramesOverTheSampleRate) {
     std::string error;
-    auto clip = DecodeWav(MakeWav(Spec(2, 4000, 16, Pcm16(std::vector<int16_t>(2 * 1000, 0)))), error);
+    auto clip = DecodeWav(MakeWav(Shape(2, 4000, 16, Pcm16(std::vector<int16_t>(2 * 1000, 0)))), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->FrameCount(), 1000u);
     EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
@@ -67,30 +67,30 @@ TEST(WavLoader, RefusesEverythingElseWithAReason) {
         const char* reason;
     };
     auto bent = [](auto change) {
-        WavSpec spec = Spec(1, 8000, 16, Pcm16({1, 2, 3}));
-        change(spec);
-        return MakeWav(spec);
+        WavShape shape = Shape(1, 8000, 16, Pcm16({1, 2, 3}));
+        change(shape);
+        return MakeWav(shape);
     };
-    std::vector<uint8_t> rifx = bent([](WavSpec&) {});
+    std::vector<uint8_t> rifx = bent([](WavShape&) {});
     rifx[3] = 'X';
-    std::vector<uint8_t> cut = bent([](WavSpec&) {});
+    std::vector<uint8_t> cut = bent([](WavShape&) {});
     cut.resize(cut.size() - 3);
     const std::vector<Row> rows{
         {"empty", {}, "not a RIFF/WAVE file"},
         {"big-endian RIFX", rifx, "not a RIFF/WAVE file"},
-        {"float samples", bent([](WavSpec& s) { s.formatTag = 3; s.bitsPerSample = 32; }), "format 3 is not uncompressed PCM"},
-        {"extensible", bent([](WavSpec& s) { s.formatTag = 0xFFFE; }), "format 65534"},
-        {"24-bit", bent([](WavSpec& s) { s.bitsPerSample = 24; }), "24-bit samples"},
-        {"six channels", bent([](WavSpec& s) { s.channels = 6; }), "6 channels"},
-        {"no channels", bent([](WavSpec& s) { s.channels = 0; }), "0 channels"},
-        {"zero rate", bent([](WavSpec& s) { s.sampleRate = 0; }), "sample rate of 0 Hz"},
-        {"block size", bent([](WavSpec& s) { s.blockAlign = 3; }), "block size"},
-        {"short fmt", bent([](WavSpec& s) { s.fmtLength = 14; }), "too short"},
-        {"no fmt", bent([](WavSpec& s) { s.withFmt = false; }), "no \"fmt \" chunk"},
-        {"no data", bent([](WavSpec& s) { s.withData = false; }), "no \"data\" chunk"},
+        {"float samples", bent([](WavShape& s) { s.formatTag = 3; s.bitsPerSample = 32; }), "format 3 is not uncompressed PCM"},
+        {"extensible", bent([](WavShape& s) { s.formatTag = 0xFFFE; }), "format 65534"},
+        {"24-bit", bent([](WavShape& s) { s.bitsPerSample = 24; }), "24-bit samples"},
+        {"six channels", bent([](WavShape& s) { s.channels = 6; }), "6 channels"},
+        {"no channels", bent([](WavShape& s) { s.channels = 0; }), "0 channels"},
+        {"zero rate", bent([](WavShape& s) { s.sampleRate = 0; }), "sample rate of 0 Hz"},
+        {"block size", bent([](WavShape& s) { s.blockAlign = 3; }), "block size"},
+        {"short fmt", bent([](WavShape& s) { s.fmtLength = 14; }), "too short"},
+        {"no fmt", bent([](WavShape& s) { s.withFmt = false; }), "no \"fmt \" chunk"},
+        {"no data", bent([](WavShape& s) { s.withData = false; }), "no \"data\" chunk"},
         {"truncated", cut, "past the end"},
-        {"declared longer than the file", bent([](WavSpec& s) { s.dataLengthExtra = 100; }), "past the end"},
-        {"no samples", bent([](WavSpec& s) { s.data = {}; }), "no samples"},
+        {"declared longer than the file", bent([](WavShape& s) { s.dataLengthExtra = 100; }), "past the end"},
+        {"no samples", bent([](WavShape& s) { s.data = {}; }), "no samples"},
     };
     for (const Row& row : rows) {
         std::string error;
@@ -113,7 +113,7 @@ TEST(WavLoader, AFileThatCannotBeUsedGivesOneLineNamingItAndNoClip) {
 TEST(WavLoader, TheEngineLoadsClipsFromTheAudioFolderByName) {
     testing_support::TempDir data;
     data.Write("scenes/build.json", R"({"scenes": []})");
-    data.Write("audio/Beep.wav", audio_tests::AsText(MakeWav(Spec(1, 8000, 16, Pcm16({1, 2, 3, 4})))));
+    data.Write("audio/Beep.wav", audio_tests::AsText(MakeWav(Shape(1, 8000, 16, Pcm16({1, 2, 3, 4})))));
     data.Write("audio/Broken.wav", "not a wav");
     testing_support::LogCapture log;
     testing_support::TestWorld world(data.Path());

@@ -14,7 +14,7 @@ using ui_test::RectSpec;
 
 struct LayoutCase {
     const char* name;
-    RectSpec spec;
+    RectSpec shape;
     Rect expected;  // inside a parent of (0, 0, 1000, 500)
 };
 
@@ -31,11 +31,11 @@ const LayoutCase LAYOUT_CASES[] = {
 TEST(RectLayout, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent) {
     for (const LayoutCase& c : LAYOUT_CASES) {
         RectTransform rect;
-        rect.SetAnchorMin(c.spec.anchorMin);
-        rect.SetAnchorMax(c.spec.anchorMax);
-        rect.SetPivot(c.spec.pivot);
-        rect.SetAnchoredPosition(c.spec.anchoredPosition);
-        rect.SetSizeDelta(c.spec.sizeDelta);
+        rect.SetAnchorMin(c.shape.anchorMin);
+        rect.SetAnchorMax(c.shape.anchorMax);
+        rect.SetPivot(c.shape.pivot);
+        rect.SetAnchoredPosition(c.shape.anchoredPosition);
+        rect.SetSizeDelta(c.shape.sizeDelta);
         EXPECT_TRUE(RectNear(rect.Layout({0, 0, 1000, 500}), c.expected)) << c.name;
         const Rect shifted = rect.Layout({100, 200, 1000, 500});
         EXPECT_TRUE(RectNear(shifted, {c.expected.x + 100, c.expected.y + 200, c.expected.width, c.expected.height})) << c.name;

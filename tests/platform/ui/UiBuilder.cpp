@@ -28,27 +28,27 @@ SceneObject& UiWorld::Canvas(const std::string& name, int sortingOrder) {
     return object;
 }
 
-SceneObject& UiWorld::Element(SceneObject& parent, const std::string& name, const RectSpec& spec) {
+SceneObject& UiWorld::Element(SceneObject& parent, const std::string& name, const RectSpec& shape) {
     SceneObject& object = SceneObject::Create(name);
     object.layer = platform::Layers::UI;
     object.GetTransform().SetParent(&parent.GetTransform(), false);
     auto* rect = object.AddComponent<platform::RectTransform>();
-    rect->SetAnchorMin(spec.anchorMin);
-    rect->SetAnchorMax(spec.anchorMax);
-    rect->SetPivot(spec.pivot);
-    rect->SetAnchoredPosition(spec.anchoredPosition);
-    rect->SetSizeDelta(spec.sizeDelta);
+    rect->SetAnchorMin(shape.anchorMin);
+    rect->SetAnchorMax(shape.anchorMax);
+    rect->SetPivot(shape.pivot);
+    rect->SetAnchoredPosition(shape.anchoredPosition);
+    rect->SetSizeDelta(shape.sizeDelta);
     return object;
 }
 
-SceneObject& UiWorld::Panel(SceneObject& parent, const std::string& name, const RectSpec& spec) {
-    SceneObject& object = Element(parent, name, spec);
+SceneObject& UiWorld::Panel(SceneObject& parent, const std::string& name, const RectSpec& shape) {
+    SceneObject& object = Element(parent, name, shape);
     object.AddComponent<platform::Image>();
     return object;
 }
 
-platform::Button& UiWorld::CountingButton(SceneObject& parent, const std::string& name, const RectSpec& spec, int& clicks) {
-    auto* button = Panel(parent, name, spec).AddComponent<platform::Button>();
+platform::Button& UiWorld::CountingButton(SceneObject& parent, const std::string& name, const RectSpec& shape, int& clicks) {
+    auto* button = Panel(parent, name, shape).AddComponent<platform::Button>();
     button->onClick += [&clicks] { ++clicks; };
     return *button;
 }

@@ -29,11 +29,11 @@ public:
     explicit UiWorld(int screenWidth = 540, int screenHeight = 960);
 
     platform::SceneObject& Canvas(const std::string& name, int sortingOrder = 0);
-    platform::SceneObject& Element(platform::SceneObject& parent, const std::string& name, const RectSpec& spec);
+    platform::SceneObject& Element(platform::SceneObject& parent, const std::string& name, const RectSpec& shape);
     // An element with an Image that takes hits.
-    platform::SceneObject& Panel(platform::SceneObject& parent, const std::string& name, const RectSpec& spec);
+    platform::SceneObject& Panel(platform::SceneObject& parent, const std::string& name, const RectSpec& shape);
     // A panel with a Button that counts its clicks into `clicks`.
-    platform::Button& CountingButton(platform::SceneObject& parent, const std::string& name, const RectSpec& spec, int& clicks);
+    platform::Button& CountingButton(platform::SceneObject& parent, const std::string& name, const RectSpec& shape, int& clicks);
 
     void Step(int frames = 1) { world.Step(frames); }
     void Click(platform::Vector2 point);  // press next frame, release the frame after; steps both
