@@ -1,5 +1,8 @@
 #include "platform/render/NullRenderDevice.h"
 
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
 #include <cassert>
 
 namespace platform {
@@ -17,7 +20,11 @@ void NullRenderDevice::BeginCamera(const CameraPass& pass) { cameras.push_back(p
 
 void NullRenderDevice::DrawInstanced(const MeshBatch& batch) {
     assert(!cameras.empty() && "DrawInstanced before any BeginCamera: begin a camera pass first");
-    batches.push_back({cameras.size() - 1, batch.mesh, batch.material, batch.count});
+    assert(batch.material && "DrawInstanced without a material: the scene renderer always supplies one");
+    const Material& material = *batch.material;
+    batches.push_back({cameras.size() - 1, batch.mesh, batch.material, batch.count,
+                       dynamic_cast<const Texture*>(material.MainTexture()), material.MainTextureOffset(),
+                       material.MainTextureScale()});
     ++drawCalls;
 }
 

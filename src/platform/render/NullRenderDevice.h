@@ -1,12 +1,16 @@
 #pragma once
 // A render device that draws nothing and remembers what it was given during the last frame:
-// the camera passes in order, each batch with its mesh, material and instance count, and the
-// particle count. Headless runs use it, and tests assert on it.
+// the camera passes in order, each batch with its mesh, material, instance count and how its
+// main texture was to be sampled at that moment, and the particle count. Headless runs use it,
+// and tests assert on it.
+#include "platform/math/Vector2.h"
 #include "platform/render/RenderDevice.h"
 
 #include <vector>
 
 namespace platform {
+
+class Texture;
 
 class NullRenderDevice final : public RenderDevice {
 public:
@@ -15,6 +19,9 @@ public:
         const Mesh* mesh;
         const Material* material;
         size_t instances;
+        const Texture* texture;  // null when the material has no Texture as its main texture
+        Vector2 textureOffset;   // uv units
+        Vector2 textureScale;
     };
 
     void BeginFrame(int width, int height) override;

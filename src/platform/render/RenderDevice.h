@@ -50,6 +50,8 @@ struct InstanceData {
     Color color;
 };
 
+// The material is the batch's: a device samples its main texture, when that is a Texture, at
+// uv × MainTextureScale() + MainTextureOffset() and multiplies it into each instance's colour.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
