@@ -29,6 +29,8 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    Behaviour* AsBehaviour() override { return this; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

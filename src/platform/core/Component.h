@@ -28,6 +28,9 @@ public:
     virtual void OnAttach() {}
     virtual void OnDetach() {}
 
+    // The component as a behaviour, or nullptr: cheaper than a cast where every component is asked.
+    virtual class Behaviour* AsBehaviour() { return nullptr; }
+
 private:
     friend class SceneObject;
     SceneObject* owner = nullptr;

@@ -16,7 +16,7 @@ Runtime* current = nullptr;
 template <class Fn>
 void ForEachBehaviour(SceneObject& object, Fn&& fn) {
     for (const auto& component : object.Components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) fn(*behaviour);
+        if (Behaviour* behaviour = component->AsBehaviour()) fn(*behaviour);
     }
     for (const auto& child : object.Children()) ForEachBehaviour(*child, fn);
 }
@@ -129,7 +129,7 @@ void Runtime::Register(Behaviour& behaviour) {
 void Runtime::MakeLive(SceneObject& object, Scene& scene) {
     object.scene = &scene;
     for (const auto& component : object.components) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) Register(*behaviour);
+        if (Behaviour* behaviour = component->AsBehaviour()) Register(*behaviour);
         component->OnAttach();
     }
     for (const auto& child : object.children) MakeLive(*child, scene);
@@ -169,7 +169,7 @@ void Runtime::RefreshSubtree(SceneObject& object) { WakeSubtree(object); }
 void Runtime::OnComponentAdded(Component& component) {
     if (!component.GetSceneObject().IsLive()) return;
     component.OnAttach();
-    auto* behaviour = dynamic_cast<Behaviour*>(&component);
+    Behaviour* behaviour = component.AsBehaviour();
     if (!behaviour) return;
     Register(*behaviour);
     RefreshEnabled(*behaviour);
@@ -232,7 +232,7 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
+    if (Behaviour* behaviour = component.AsBehaviour()) {
         Ref<Component> self(&component);
         if (component.GetSceneObject().IsLive()) EndBehaviour(*behaviour);
         if (!self) return;

@@ -85,6 +85,11 @@ T* ComponentAs(Component* component) {
 }
 
 template <class T>
+const T* ComponentAs(const Component* component) {
+    return ComponentAs<T>(const_cast<Component*>(component));
+}
+
+template <class T>
 T* SceneObject::GetComponent() const {
     if constexpr (std::is_same_v<T, Transform>) {
         return const_cast<Transform*>(&transform);

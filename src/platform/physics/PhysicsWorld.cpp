@@ -155,7 +155,7 @@ void PhysicsWorld::DeliverNewContacts() {
 void PhysicsWorld::Deliver(Collider& to, Collider& other) {
     std::vector<Ref<Behaviour>> receivers;
     for (const auto& component : to.GetSceneObject().Components()) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) receivers.emplace_back(behaviour);
+        if (Behaviour* behaviour = component->AsBehaviour()) receivers.emplace_back(behaviour);
     }
     Ref<Collider> otherRef(&other);
     for (const Ref<Behaviour>& receiver : receivers) {

@@ -24,7 +24,7 @@ CanvasGroup::State CanvasGroup::Composed(const SceneObject& object) {
     State state;
     for (const SceneObject* at = &object; at; at = at->Parent()) {
         for (const auto& component : at->Components()) {
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) state.Add(*group);
+            if (const auto* group = ComponentAs<CanvasGroup>(component.get())) state.Add(*group);
         }
     }
     return state;

@@ -38,7 +38,7 @@ public:
     bool Enter(const UiTree::Node& node) override {
         const SceneObject& object = node.object;
         for (const auto& component : object.Components()) {
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) draw.PushAlpha(group->alpha);
+            if (const auto* group = ComponentAs<CanvasGroup>(component.get())) draw.PushAlpha(group->alpha);
         }
         const auto* mask = object.GetComponent<Mask>();
         const bool masking = mask && mask->Enabled();
@@ -52,7 +52,7 @@ public:
         const auto* mask = node.object.GetComponent<Mask>();
         if (mask && mask->Enabled()) draw.PopClip();
         for (const auto& component : node.object.Components()) {
-            if (dynamic_cast<const CanvasGroup*>(component.get())) draw.PopAlpha();
+            if (ComponentAs<CanvasGroup>(component.get())) draw.PopAlpha();
         }
     }
 

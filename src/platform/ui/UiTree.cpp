@@ -19,7 +19,7 @@ Rect Intersection(Rect a, Rect b) {
 
 void AddGroupsOf(const SceneObject& object, CanvasGroup::State& state) {
     for (const auto& component : object.Components()) {
-        if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) state.Add(*group);
+        if (const auto* group = ComponentAs<CanvasGroup>(component.get())) state.Add(*group);
     }
 }
 
