@@ -4,6 +4,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace platform {
@@ -38,7 +40,14 @@ void Uniform3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
 
 GlRenderDevice::GlRenderDevice() {
     lit.Build("lit", GlShaderSources::LIT_VERTEX, GlShaderSources::LIT_FRAGMENT);
-    if (!Valid()) Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
+    if (!Valid()) {
+        Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
+        return;
+    }
+    lit.Use();
+    glUniform1i(lit.Uniform("uMainTexture"), 0);
+    texturedLocation = lit.Uniform("uTextured");
+    textureTransformLocation = lit.Uniform("uMainTextureTransform");
 }
 
 void GlRenderDevice::BeginFrame(int width, int height) {
@@ -81,10 +90,21 @@ void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
     const GlMeshCache::Entry& mesh = meshes.Prepare(*batch.mesh);
     if (mesh.indexCount == 0 || batch.count == 0) return;
     lit.Use();
+    SetMaterialUniforms(*batch.material);
     glBindVertexArray(mesh.vertexArray);
     GlMeshCache::BindInstances(streams.Fill(batch.instances, batch.count * sizeof(InstanceData)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
     glBindVertexArray(0);
+}
+
+// A main texture that is some other kind of asset draws as no texture, like the 2D renderer's.
+void GlRenderDevice::SetMaterialUniforms(const Material& material) {
+    const auto* texture = dynamic_cast<const Texture*>(material.MainTexture());
+    glUniform1i(texturedLocation, texture ? 1 : 0);
+    if (!texture) return;
+    textures.Bind(*texture);
+    const Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
+    glUniform4f(textureTransformLocation, scale.x, scale.y, offset.x, offset.y);
 }
 
 void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {
@@ -94,6 +114,7 @@ void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {
 void GlRenderDevice::EndFrame() {
     glDisable(GL_SCISSOR_TEST);
     meshes.Sweep();
+    textures.Sweep();
 }
 
 } // namespace platform

@@ -6,14 +6,15 @@
 //   if (!device.Valid()) ...            // a shader failed to build; the reason was logged
 //   SceneRenderer renderer(device);
 //
-// Meshes go to the GPU on first use; every (mesh, material) batch is one instanced draw with
-// its instances streamed into a buffer of its own from a pool. Faces wind clockwise, as the
-// meshes do.
+// Meshes and textures go to the GPU on first use; every (mesh, material) batch is one instanced
+// draw with its instances streamed into a buffer of its own from a pool, and its material's main
+// texture, offset and scale as uniforms. Faces wind clockwise, as the meshes do.
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticleDrawer.h"
 #include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlTextureCache.h"
 
 namespace platform {
 
@@ -31,11 +32,14 @@ public:
 
 private:
     void SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection);
+    void SetMaterialUniforms(const Material& material);
 
     GlProgram lit;
     GlBufferPool streams;
     GlMeshCache meshes;
     GlParticleDrawer particles;
+    GlTextureCache textures;
+    int texturedLocation = -1, textureTransformLocation = -1;  // looked up once: they change every batch
 };
 
 } // namespace platform

@@ -12,6 +12,7 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
+uniform vec4 uMainTextureTransform;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -25,7 +26,7 @@ void main() {
     float handedness = dot(cross(m[0], m[1]), m[2]) < 0.0 ? -1.0 : 1.0;
     vWorld = world.xyz;
     vNormal = cofactor * aNormal * handedness;
-    vUv = aUv;
+    vUv = aUv * uMainTextureTransform.xy + uMainTextureTransform.zw;
     vColor = aColor;
     gl_Position = uViewProjection * world;
 }
@@ -38,11 +39,18 @@ uniform vec3 uAmbientColor;
 uniform vec3 uSkyColor;
 uniform float uRimStrength;
 uniform vec3 uCameraPosition;
+uniform bool uTextured;
+uniform sampler2D uMainTexture;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 layout(location = 0) out vec4 fragColor;
+// Textures go up premultiplied; the surface wants the straight colour back.
+vec4 MainTexel() {
+    vec4 texel = texture(uMainTexture, vUv);
+    return texel.a > 0.0 ? vec4(texel.rgb / texel.a, texel.a) : texel;
+}
 // A colour brighter than 0.85 is eased towards 1 instead of clipped, so white surfaces keep
 // their shading; scaling all three channels alike keeps the hue.
 vec3 Shoulder(vec3 c) {
@@ -52,14 +60,15 @@ vec3 Shoulder(vec3 c) {
     return c * ((0.85 + over / (1.0 + over / 0.15)) / peak);
 }
 void main() {
+    vec4 surface = uTextured ? vColor * MainTexel() : vColor;
     vec3 n = normalize(vNormal);
     float wrapped = dot(n, -uLightDirection) * 0.5 + 0.5;
     vec3 hemisphere = mix(uAmbientColor, uSkyColor, n.y * 0.5 + 0.5);
     float facing = max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
     // Rim light belongs on the sides of things, not on floors seen at a grazing angle.
     float rim = pow(1.0 - facing, 3.0) * (1.0 - abs(n.y)) * uRimStrength;
-    vec3 lit = vColor.rgb * (hemisphere + uLightColor * wrapped * wrapped) + uSkyColor * rim;
-    fragColor = vec4(Shoulder(lit), vColor.a);
+    vec3 lit = surface.rgb * (hemisphere + uLightColor * wrapped * wrapped) + uSkyColor * rim;
+    fragColor = vec4(Shoulder(lit), surface.a);
 }
 )";
 

@@ -1,0 +1,130 @@
+// The GL renderer drawing a material's main texture: a quad filling an orthographic view shows a
+// two-texel texture red on the left and blue on the right, an offset of half a texture on a
+// repeating texture swaps them, a change to the pixels reaches the screen on the next frame, and
+// a white texture draws exactly as no texture at all.
+#include <gtest/gtest.h>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/PrimitiveMeshes.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/gl/GlRenderDevice.h"
+#include "backends/render2d/GlTestContext.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+namespace {
+
+constexpr int SIZE = 64;  // pixels, square, so that the unit quad fills the view exactly
+constexpr Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
+
+std::string Show(Color32 c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
+
+// Lighting dims and tints a little; the hue the texture gave must still dominate.
+bool Reddish(Color32 c) { return c.r > 80 && c.r > c.g + 60 && c.r > c.b + 60; }
+bool Bluish(Color32 c) { return c.b > 80 && c.b > c.r + 60 && c.b > c.g + 60; }
+
+class TexturedMaterial : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gl.Valid()) GTEST_SKIP() << "no GL context here: " << gl.Problem();
+        Screen::SetSize(SIZE, SIZE);
+        device = std::make_unique<GlRenderDevice>();
+        ASSERT_TRUE(device->Valid());
+        renderer = std::make_unique<SceneRenderer>(*device);
+        AddCamera();
+        AddQuad();
+        redBlue.SetPixels(2, 1, {RED, BLUE});
+        redBlue.SetFilter(TextureFilter::Nearest);
+        redBlue.SetWrap(TextureWrap::Repeat);
+        material.SetMainTexture(&redBlue);
+    }
+    void TearDown() override {
+        renderer.reset();
+        device.reset();
+    }
+
+    void AddCamera() {
+        SceneObject& object = SceneObject::Create("Camera");
+        object.GetTransform().SetPosition({0, 0, -2});
+        Camera* camera = object.AddComponent<Camera>();
+        camera->orthographic = true;
+        camera->orthographicSize = 0.5f;
+    }
+    void AddQuad() {
+        auto* quadRenderer = SceneObject::Create("Quad").AddComponent<MeshRenderer>();
+        quadRenderer->mesh = quad.get();
+        quadRenderer->material = &material;
+    }
+
+    std::unique_ptr<Texture> Render() {
+        renderer->RenderFrame();
+        return gl.ReadFrame();
+    }
+    static Color32 Left(const Texture& frame) { return frame.GetPixel(SIZE / 4, SIZE / 2); }
+    static Color32 Right(const Texture& frame) { return frame.GetPixel(SIZE * 3 / 4, SIZE / 2); }
+
+    testing_support::GlTestContext gl{SIZE, SIZE};
+    Runtime runtime;
+    std::unique_ptr<Mesh> quad = PrimitiveMeshes::Quad();
+    Material material;
+    Texture redBlue;
+    std::unique_ptr<GlRenderDevice> device;
+    std::unique_ptr<SceneRenderer> renderer;
+};
+
+TEST_F(TexturedMaterial, BothTexelsShowInUvOrder) {
+    const auto frame = Render();
+    EXPECT_TRUE(Reddish(Left(*frame))) << "u = 0 is on the left: " << Show(Left(*frame));
+    EXPECT_TRUE(Bluish(Right(*frame))) << Show(Right(*frame));
+}
+
+TEST_F(TexturedMaterial, HalfATextureOfOffsetOnARepeatingTextureSwapsTheColours) {
+    material.SetMainTextureOffset({0.5f, 0});
+    const auto frame = Render();
+    EXPECT_TRUE(Bluish(Left(*frame))) << Show(Left(*frame));
+    EXPECT_TRUE(Reddish(Right(*frame))) << Show(Right(*frame));
+}
+
+TEST_F(TexturedMaterial, ScaleRepeatsTheTextureAcrossTheQuad) {
+    material.SetMainTextureScale({2, 1});
+    const auto frame = Render();
+    EXPECT_TRUE(Reddish(frame->GetPixel(SIZE / 8, SIZE / 2))) << "first red texel";
+    EXPECT_TRUE(Bluish(frame->GetPixel(SIZE * 3 / 8, SIZE / 2))) << "first blue texel";
+    EXPECT_TRUE(Reddish(frame->GetPixel(SIZE * 5 / 8, SIZE / 2))) << "second red texel";
+    EXPECT_TRUE(Bluish(frame->GetPixel(SIZE * 7 / 8, SIZE / 2))) << "second blue texel";
+}
+
+TEST_F(TexturedMaterial, TheMaterialColourTintsTheTexture) {
+    material.SetMainColor({0, 1, 1, 1});  // no red: the red texel goes dark
+    const auto frame = Render();
+    EXPECT_LT(Left(*frame).r, 40) << Show(Left(*frame));
+    EXPECT_TRUE(Bluish(Right(*frame))) << Show(Right(*frame));
+}
+
+TEST_F(TexturedMaterial, ChangedPixelsAreUploadedForTheNextFrame) {
+    Render();
+    redBlue.SetPixel(0, 0, BLUE);
+    const auto frame = Render();
+    EXPECT_TRUE(Bluish(Left(*frame))) << Show(Left(*frame));
+}
+
+TEST_F(TexturedMaterial, AWhiteTextureDrawsExactlyAsNoTexture) {
+    material.SetMainColor({0.9f, 0.6f, 0.3f, 1});
+    material.SetMainTexture(nullptr);
+    const Color32 plain = Left(*Render());
+    const auto white = Texture::Solid(Color::White());
+    material.SetMainTexture(white.get());
+    const Color32 textured = Left(*Render());
+    EXPECT_EQ(textured, plain) << Show(textured) << " against " << Show(plain);
+}
+
+} // namespace
+} // namespace platform
