@@ -22,15 +22,44 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-Matrix4x4 Transform::LocalToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+namespace {
+uint64_t worldVersions = 0;
+
+bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+} // namespace
+
+bool Transform::CacheHolds(const Transform* parent, const WorldCache* parentCache) const {
+    return cache.valid && cache.parent == parent && (!parent || cache.parentVersion == parentCache->version) &&
+           cache.localPosition == localPosition && cache.localScale == localScale && SameRotation(cache.localRotation, localRotation);
 }
 
-Vector3 Transform::Position() const {
+const Transform::WorldCache& Transform::World() const {
     const Transform* parent = Parent();
-    return parent ? parent->TransformPoint(localPosition) : localPosition;
+    const WorldCache* parentCache = parent ? &parent->World() : nullptr;
+    if (CacheHolds(parent, parentCache)) return cache;
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    cache.matrix = parentCache ? parentCache->matrix * local : local;
+    cache.rotation = parentCache ? (parentCache->rotation * localRotation).Normalized() : localRotation;
+    cache.lossyScale = parentCache ? Vector3::Scale(parentCache->lossyScale, localScale) : localScale;
+    cache.position = cache.matrix.MultiplyPoint3x4(Vector3::Zero());
+    cache.localPosition = localPosition;
+    cache.localScale = localScale;
+    cache.localRotation = localRotation;
+    cache.parent = parent;
+    cache.parentVersion = parentCache ? parentCache->version : 0;
+    cache.version = ++worldVersions;
+    cache.valid = true;
+    cache.hasInverse = false;
+    return cache;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    const WorldCache& world = World();
+    if (!world.hasInverse) {
+        cache.inverse = world.matrix.Inverse();
+        cache.hasInverse = true;
+    }
+    return cache.inverse;
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -38,19 +67,9 @@ void Transform::SetPosition(Vector3 world) {
     localPosition = parent ? parent->InverseTransformPoint(world) : world;
 }
 
-Quaternion Transform::Rotation() const {
-    const Transform* parent = Parent();
-    return parent ? (parent->Rotation() * localRotation).Normalized() : localRotation;
-}
-
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
     localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * world : world).Normalized();
-}
-
-Vector3 Transform::LossyScale() const {
-    const Transform* parent = Parent();
-    return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
 size_t Transform::ChildCount() const { return GetSceneObject().Children().size(); }

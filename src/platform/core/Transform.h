@@ -1,6 +1,8 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// derived from the parent chain on each call; setting one stores the matching local value.
+// derived from the parent chain and kept until this transform's local values or any ancestor's
+// change (checked on each call, so values written straight into the fields are seen too);
+// setting a world value stores the matching local value.
 // Angles are in degrees; Euler angles read back in [0, 360).
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
@@ -23,20 +25,20 @@ public:
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
 
-    Vector3 Position() const;
+    Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return World().rotation; }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().lossyScale; }
 
     Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
     Vector3 Right() const { return Rotation() * Vector3::Right(); }
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
-    Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    const Matrix4x4& LocalToWorldMatrix() const { return World().matrix; }
+    const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint3x4(world); }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
@@ -51,7 +53,22 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
+    struct WorldCache {
+        Matrix4x4 matrix, inverse;
+        Quaternion rotation;
+        Vector3 position, lossyScale;
+        Vector3 localPosition, localScale;  // the local values it was made from
+        Quaternion localRotation;
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+        uint64_t version = 0;  // unique for every recomputation, so children can tell
+        bool valid = false, hasInverse = false;
+    };
+    const WorldCache& World() const;
+    bool CacheHolds(const Transform* parent, const WorldCache* parentCache) const;
     void MoveUnder(Transform* newParent);
+
+    mutable WorldCache cache;
 
     Vector3 localPosition;
     Quaternion localRotation;
