@@ -1,5 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/render/InstanceList.h"
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -7,6 +9,10 @@
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(ContentSizeFitter)
+
+ContentSizeFitter::ContentSizeFitter() { InstanceList<ContentSizeFitter>::Add(this); }
+
+ContentSizeFitter::~ContentSizeFitter() { InstanceList<ContentSizeFitter>::Remove(this); }
 
 const std::vector<EnumName>* EnumNames<FitMode>::Get() {
     static const std::vector<EnumName> names{{"Unconstrained", static_cast<int>(FitMode::Unconstrained)},

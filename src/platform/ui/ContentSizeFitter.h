@@ -25,6 +25,8 @@ struct EnumNames<FitMode> {
 class ContentSizeFitter final : public Behaviour {
     LIFESPAN_TYPE(ContentSizeFitter)
 public:
+    ContentSizeFitter();   // listed, so the layout pass knows whether it has anything to do
+    ~ContentSizeFitter() override;
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 

@@ -34,6 +34,8 @@ struct EnumNames<GridConstraint> {
 class GridLayoutGroup final : public Behaviour {
     LIFESPAN_TYPE(GridLayoutGroup)
 public:
+    GridLayoutGroup();   // listed, so the layout pass knows whether it has anything to do
+    ~GridLayoutGroup() override;
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;  // canvas units
         void Fields(FieldVisitor& f);

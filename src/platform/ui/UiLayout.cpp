@@ -26,6 +26,8 @@ public:
 } // namespace
 
 void UiLayout::Run() {
+    // Only grids and size fitters move rectangles; without any there is nothing to lay out.
+    if (InstanceList<GridLayoutGroup>::All().empty() && InstanceList<ContentSizeFitter>::All().empty()) return;
     LayoutVisitor visitor;
     // Layout only moves rectangles, so the canvas list cannot change while it is walked.
     for (Canvas* canvas : InstanceList<Canvas>::All()) {
