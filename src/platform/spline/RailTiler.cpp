@@ -47,6 +47,23 @@ void RailTiler::Refresh() {
     renderer->material = material;
 }
 
+namespace {
+
+// A piece's vertices sit at a few distinct depths (a box has two), so each piece samples the
+// curve once per depth rather than once per vertex.
+struct PieceSamples {
+    std::vector<std::pair<float, SplineSample>> samples;
+    const SplineSample& At(const Spline& curve, float distance) {
+        for (const auto& [d, sample] : samples) {
+            if (d == distance) return sample;
+        }
+        samples.emplace_back(distance, curve.GetSampleAtDistance(distance));
+        return samples.back().second;
+    }
+};
+
+} // namespace
+
 void RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder) {
     const Bounds& bounds = piece.GetBounds();
     const float zMin = bounds.Min().z, pieceLength = (bounds.Max().z - zMin) * scale.z;
@@ -54,11 +71,13 @@ void RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x
     std::vector<Vector3> positions, normals;
     std::vector<Vector2> uvs;
     std::vector<uint32_t> indices;
+    PieceSamples cache;
     for (int k = 0; k < count; ++k) {
         const uint32_t base = static_cast<uint32_t>(positions.size());
+        cache.samples.clear();
         for (size_t v = 0; v < piece.VertexCount(); ++v) {
             const Vector3 p = piece.Positions()[v];
-            const SplineSample s = curve.GetSampleAtDistance(k * pieceLength + (p.z - zMin) * scale.z);
+            const SplineSample& s = cache.At(curve, k * pieceLength + (p.z - zMin) * scale.z);
             const Vector3 onCurve = s.location + s.rotation * Vector3{p.x * scale.x + offset.x, p.y * scale.y + offset.y, offset.z};
             positions.push_back(splineToHolder.MultiplyPoint3x4(onCurve));
             normals.push_back(splineToHolder.MultiplyVector(s.rotation * piece.Normals()[v]).Normalized());
