@@ -102,16 +102,22 @@ void PhysicsWorld::FindAndDeliverContacts() {
 
 void PhysicsWorld::CollectContacts() {
     found.clear();
-    moverShapes.resize(movers.size());
-    for (size_t i = 0; i < movers.size(); ++i) {
-        Collider* mover = Find(movers[i]);
-        if (!mover || !mover->IsActive()) continue;
-        moverShapes[i] = mover->ComputeWorldShape();
-        for (size_t j = 0; j < i; ++j) {
-            Collider* other = Find(movers[j]);
-            if (other && other->IsActive()) AddIfTouching(*mover, moverShapes[i], *other, moverShapes[j]);
+    activeMovers.clear();
+    for (ObjectId id : movers) {
+        Collider* mover = Find(id);
+        if (mover && mover->IsActive()) activeMovers.push_back({mover, mover->ComputeWorldShape()});
+    }
+    // A contact needs a trigger, so moving pairs are only looked for around moving triggers: a
+    // crowd of solid walkers costs nothing among itself.
+    for (size_t i = 0; i < activeMovers.size(); ++i) {
+        const MovingShape& a = activeMovers[i];
+        if (a.collider->IsTrigger()) {
+            for (size_t j = 0; j < activeMovers.size(); ++j) {
+                const MovingShape& b = activeMovers[j];
+                if (j != i && (!b.collider->IsTrigger() || j < i)) AddIfTouching(*a.collider, a.shape, *b.collider, b.shape);
+            }
         }
-        TestMoverAgainstStatics(*mover, moverShapes[i]);
+        TestMoverAgainstStatics(*a.collider, a.shape);
     }
 }
 

@@ -61,7 +61,11 @@ private:
     int firstBucket = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
-    std::vector<WorldShape> moverShapes;
+    struct MovingShape {
+        Collider* collider;
+        WorldShape shape;
+    };
+    std::vector<MovingShape> activeMovers;  // this frame's, reused
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;
 };
