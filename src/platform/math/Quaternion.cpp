@@ -59,9 +59,14 @@ float ToWrappedDegrees(double radians) {
 
 }  // namespace
 
+// Ry * Rx * Rz multiplied out, so animated bones pay for three sin/cos pairs and nothing else.
 Quaternion Quaternion::Euler(Vector3 degrees) {
-    return AngleAxis(degrees.y, Vector3::Up()) * AngleAxis(degrees.x, Vector3::Right()) *
-           AngleAxis(degrees.z, Vector3::Forward());
+    const float halfToRad = Mathf::Deg2Rad * 0.5f;
+    const float sx = std::sin(degrees.x * halfToRad), cx = std::cos(degrees.x * halfToRad);
+    const float sy = std::sin(degrees.y * halfToRad), cy = std::cos(degrees.y * halfToRad);
+    const float sz = std::sin(degrees.z * halfToRad), cz = std::cos(degrees.z * halfToRad);
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::Euler(float x, float y, float z) { return Euler(Vector3{x, y, z}); }
