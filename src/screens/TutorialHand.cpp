@@ -9,6 +9,8 @@
 #include "toolkit/AnimationHelper.h"
 
 #include <functional>
+#include <string>
+#include <utility>
 
 using platform::Routine;
 using platform::Wait;
@@ -105,14 +107,24 @@ Routine TutorialHand::PlayStep(TutorialHandAnimationInfo info, platform::Vector3
         if (animator) animator->speed = info.duration;  // left in force for the steps after it
         co_await WaitForCurrentState();
         break;
+    default:  // a number from data that names no step: skip it, but still let a frame pass
+        WarnOfUnknownStep(info.type);
+        co_await Wait::NextFrame();
+        break;
     }
+}
+
+void TutorialHand::WarnOfUnknownStep(TutorialHandActionType type) {
+    if (std::exchange(warnedOfUnknownStep, true)) return;
+    platform::Log::Warning("TutorialHand on \"" + GetSceneObject().name + "\" skips a step of unknown type " +
+                           std::to_string(static_cast<int>(type)));
 }
 
 void TutorialHand::Fire(const std::string& trigger) {
     if (animator) animator->SetTrigger(trigger);
 }
 
-// The controller reports the new state's length only once it has entered it, a frame later.
+// One frame first, so the length read is that of the state the trigger led to, once it plays.
 Routine TutorialHand::WaitForCurrentState() {
     co_await Wait::NextFrame();
     co_await Wait::Seconds(animator ? animator->CurrentStateLength(0) : 0);

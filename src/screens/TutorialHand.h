@@ -42,6 +42,7 @@ private:
     void Disappear();
     platform::Routine FadeTo(float targetAlpha);
     platform::Routine PlayStep(TutorialHandAnimationInfo info, platform::Vector3 startPosition);
+    void WarnOfUnknownStep(TutorialHandActionType type);
     void Fire(const std::string& trigger);
     platform::Routine WaitForCurrentState();
     void RestartPose(platform::Vector3 startPosition, platform::Quaternion startRotation);
@@ -51,4 +52,5 @@ private:
     platform::RoutineHandle disappearRoutine;
     float whenToShowAgain = 0;
     bool handIsActive = false;
+    bool warnedOfUnknownStep = false;  // bad step data is reported once, not every pass
 };

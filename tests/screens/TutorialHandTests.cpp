@@ -210,6 +210,18 @@ TEST_F(TutorialHandTest, AMoveGoesByItsOffsetFromTheStartAndEachPassStartsThereA
     }
 }
 
+TEST_F(TutorialHandTest, AStepOfUnknownTypeIsSkippedWithAWarningAndTheLoopGoesOn) {
+    testing_support::LogCapture log;
+    hand->animationInfos = {MakeStep(static_cast<Type>(9)), MakeStep(Type::Wait, 0.5f)};
+    hand->StartShowingHand(1);
+    handTransform->SetLocalPosition({-50, 0, 0});
+    world.Step(40);
+    EXPECT_EQ(handTransform->LocalPosition(), START) << "the wait after it ran and the pass ended";
+    EXPECT_TRUE(log.Contains("unknown type 9")) << log.All();
+    world.Step(60);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "reported once, not on every pass";
+}
+
 struct TriggerCase {
     const char* name;
     std::vector<Step> steps;
