@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFrame.h"
+#include "support/SetField.h"
 #include "support/TestSupport.h"
 #include "support/UiClick.h"
 #include "toolkit/Dropdown.h"
@@ -19,21 +20,6 @@ namespace {
 
 using namespace platform;
 using KorvelModules::UI::Dropdown;
-
-// Writes a listed field, as template data would.
-template <class T>
-void SetField(Component& component, const char* wanted, T value) {
-    struct Writer final : FieldVisitor {
-        const char* wanted;
-        T value;
-        void Visit(const char* name, void* field, const FieldType& type) override {
-            if (std::string(name) == wanted && &type == &FieldTypeOf<T>()) *static_cast<T*>(field) = value;
-        }
-    } writer;
-    writer.wanted = wanted;
-    writer.value = value;
-    component.Fields(writer);
-}
 
 // Records, in its first Update, what the container looks like while it is being measured.
 class MeasureProbe final : public Behaviour {
