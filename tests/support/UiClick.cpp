@@ -1,6 +1,7 @@
 #include "support/UiClick.h"
 
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 #include <string>
@@ -20,6 +21,16 @@ platform::SceneObject* FindObject(TestWorld& world, std::string_view name) {
     if (!rect) return ::testing::AssertionFailure() << "\"" << std::string(name) << "\" has no RectTransform to click";
     ClickAt(world, rect->ScreenRect().center());
     return ::testing::AssertionSuccess();
+}
+
+platform::SceneObject* UiElement(const std::string& name, platform::SceneObject& parent, platform::Vector2 size,
+                                 platform::Vector2 position) {
+    platform::SceneObject& object = platform::SceneObject::Create(name);
+    object.GetTransform().SetParent(&parent.GetTransform(), false);
+    auto* rect = object.AddComponent<platform::RectTransform>();
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(position);
+    return &object;
 }
 
 void ClickAt(TestWorld& world, platform::Vector2 point) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 namespace testing_support {
@@ -18,6 +19,10 @@ platform::SceneObject* FindObject(TestWorld& world, std::string_view name);
 
 // Fails (and clicks nothing) when no such object exists or it has no RectTransform.
 ::testing::AssertionResult ClickUi(TestWorld& world, std::string_view name);
+
+// A new object under `parent` with a RectTransform of that size at that anchored position.
+platform::SceneObject* UiElement(const std::string& name, platform::SceneObject& parent, platform::Vector2 size,
+                                 platform::Vector2 position);
 
 // Presses at `point` (screen pixels) in the next frame and releases there in the frame after,
 // stepping both frames.

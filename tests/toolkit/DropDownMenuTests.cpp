@@ -43,12 +43,7 @@ protected:
     }
 
     SceneObject* Element(const std::string& name, SceneObject& parent, Vector2 size, Vector2 position) {
-        SceneObject& object = SceneObject::Create(name);
-        object.GetTransform().SetParent(&parent.GetTransform(), false);
-        auto* rect = object.AddComponent<RectTransform>();
-        rect->SetSize(size);
-        rect->SetAnchoredPosition(position);
-        return &object;
+        return testing_support::UiElement(name, parent, size, position);
     }
     Button* ButtonElement(const std::string& name, SceneObject& parent, Vector2 position, const char* tag) {
         SceneObject* object = Element(name, parent, {100, 80}, position);

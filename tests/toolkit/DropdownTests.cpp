@@ -55,12 +55,7 @@ protected:
     }
 
     SceneObject* Element(const std::string& name, SceneObject& parent, Vector2 size, Vector2 position) {
-        SceneObject& object = SceneObject::Create(name);
-        object.GetTransform().SetParent(&parent.GetTransform(), false);
-        auto* rect = object.AddComponent<RectTransform>();
-        rect->SetSize(size);
-        rect->SetAnchoredPosition(position);
-        return &object;
+        return testing_support::UiElement(name, parent, size, position);
     }
 
     void BuildDropdown() {
