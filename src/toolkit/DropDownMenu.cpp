@@ -1,6 +1,7 @@
 #include "toolkit/DropDownMenu.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/MethodVisitor.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
@@ -33,6 +34,12 @@ void DropDownMenu::Fields(platform::FieldVisitor& f) {
     f("autoCollapseOnScreenPress", autoCollapseOnScreenPress);
     f("openVertical", openVertical);
     f("collapseTime", collapseTime);
+}
+
+void DropDownMenu::Methods(platform::MethodVisitor& m) {
+    m("openCollapseMenu", [this] { openCollapseMenu(); });
+    m("collapseMenu", [this] { collapseMenu(); });
+    m("setCollapsed", [this] { setCollapsed(); });
 }
 
 void DropDownMenu::Start() {

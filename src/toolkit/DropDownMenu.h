@@ -38,6 +38,7 @@ public:
     void Start() override;
     void Update() override;
     void Fields(platform::FieldVisitor& f) override;
+    void Methods(platform::MethodVisitor& m) override;
 
 private:
     void SetFoldedTargets();

@@ -3,6 +3,7 @@
 #include "modules/feedback/SoundController.h"
 #include "modules/feedback/VibrationController.h"
 #include "platform/core/Log.h"
+#include "platform/core/MethodVisitor.h"
 #include "platform/data/Field.h"
 
 LIFESPAN_REGISTER_COMPONENT(DropDownMenuToggles)
@@ -31,6 +32,11 @@ void DropDownMenuToggles::Fields(platform::FieldVisitor& f) {
     f("soundOffSprite", soundOffSprite);
     f("vibrationOnSprite", vibrationOnSprite);
     f("vibrationOffSprite", vibrationOffSprite);
+}
+
+void DropDownMenuToggles::Methods(platform::MethodVisitor& m) {
+    m("ToggleSounds", [this] { ToggleSounds(); });
+    m("ToggleVibrations", [this] { ToggleVibrations(); });
 }
 
 void DropDownMenuToggles::Start() { RefreshIcons(); }

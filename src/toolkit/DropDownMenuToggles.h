@@ -18,6 +18,7 @@ public:
 
     void Start() override;
     void Fields(platform::FieldVisitor& f) override;
+    void Methods(platform::MethodVisitor& m) override;
 
 private:
     void RefreshIcons();

@@ -3,13 +3,15 @@
 // behaviour. The object owns its components; destroying the object destroys them.
 //
 // Each component type lists its fields once, in declaration order, in Fields(); the same list
-// serves loading from data, copying templates and the developer inspector.
+// serves loading from data, copying templates and the developer inspector. Methods() lists the
+// calls that data may wire to a button.
 #include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
 
 namespace platform {
 
 class FieldVisitor;
+class MethodVisitor;
 class SceneObject;
 class Transform;
 
@@ -17,6 +19,8 @@ class Component : public Object {
 public:
     virtual const TypeInfo& Type() const = 0;
     virtual void Fields(FieldVisitor&) {}
+    // The calls that data may name (a button's click); most components offer none.
+    virtual void Methods(MethodVisitor&) {}
 
     SceneObject& GetSceneObject() const { return *owner; }
     Transform& GetTransform() const;
