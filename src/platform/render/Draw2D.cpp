@@ -28,16 +28,27 @@ bool TextInvisible(const Draw2DCommand& c) {
     return c.sizePx <= 0 || (c.color.a <= 0 && !outline && !shadow);
 }
 
+template <class T>
+void PopChecked(std::vector<T>& stack, const char* pop, const char* push) {
+    if (stack.empty()) {
+        Log::Warning(std::string("Draw2D::") + pop + " without a " + push + "; ignored");
+        return;
+    }
+    stack.pop_back();
+}
+
 } // namespace
 
 void Draw2D::BeginFrame() {
-    if (!clips.empty() || !alphas.empty()) {
-        Log::Warning("Draw2D: " + std::to_string(clips.size()) + " PushClip and " + std::to_string(alphas.size()) +
-                     " PushAlpha calls had no matching Pop last frame; pair every Push with a Pop");
+    if (!clips.empty() || !alphas.empty() || !turns.empty()) {
+        Log::Warning("Draw2D: " + std::to_string(clips.size()) + " PushClip, " + std::to_string(alphas.size()) +
+                     " PushAlpha and " + std::to_string(turns.size()) +
+                     " PushTurn calls had no matching Pop last frame; pair every Push with a Pop");
     }
     list.Clear();
     clips.clear();
     alphas.clear();
+    turns.clear();
 }
 
 void Draw2D::FillRect(Rect rect, Color color) { Record(Start(Draw2DKind::Rect, rect, color)); }
@@ -71,6 +82,7 @@ Draw2DCommand Draw2D::Start(Draw2DKind kind, Rect rect, Color color) const {
     command.color = Faded(color, CurrentAlpha());
     command.clipped = Clipped();
     if (command.clipped) command.clip = clips.back();
+    if (!turns.empty()) command.turn = turns.back();
     return command;
 }
 
@@ -92,23 +104,15 @@ void Draw2D::PushClip(Rect rect) {
     clips.push_back(Clipped() ? Intersect(clips.back(), rect) : rect);
 }
 
-void Draw2D::PopClip() {
-    if (clips.empty()) {
-        Log::Warning("Draw2D::PopClip without a PushClip; ignored");
-        return;
-    }
-    clips.pop_back();
-}
+void Draw2D::PopClip() { PopChecked(clips, "PopClip", "PushClip"); }
 
 void Draw2D::PushAlpha(float alpha) { alphas.push_back(CurrentAlpha() * Mathf::Clamp01(alpha)); }
 
-void Draw2D::PopAlpha() {
-    if (alphas.empty()) {
-        Log::Warning("Draw2D::PopAlpha without a PushAlpha; ignored");
-        return;
-    }
-    alphas.pop_back();
-}
+void Draw2D::PopAlpha() { PopChecked(alphas, "PopAlpha", "PushAlpha"); }
+
+void Draw2D::PushTurn(float degrees) { turns.push_back(degrees); }
+
+void Draw2D::PopTurn() { PopChecked(turns, "PopTurn", "PushTurn"); }
 
 Rect Draw2D::CurrentClip() const { return Clipped() ? clips.back() : Rect{}; }
 

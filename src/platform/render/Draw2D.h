@@ -10,9 +10,12 @@
 //   draw.DrawText("PLAY", button, 64, Color::White(), {.bold = true, .align = TextStyle::HorizontalAlign::Center});
 //   draw.PopAlpha();
 //   draw.PopClip();
+//   draw.PushTurn(45);               // a turned gear icon
+//   draw.DrawImage(gear, gearTexture);
+//   draw.PopTurn();
 //
-// Clips nest by intersection and alphas by product; each command keeps the clip and alpha in
-// force when it was recorded. Commands that cannot show (fully transparent, or outside the clip)
+// Clips nest by intersection and alphas by product; a turn replaces the one before it. Each
+// command keeps the clip, alpha and turn in force when it was recorded; clips stay upright. Commands that cannot show (fully transparent, or outside the clip)
 // are not recorded. Storage is reused from frame to frame.
 #include "platform/math/Color.h"
 #include "platform/math/Rect.h"
@@ -39,6 +42,10 @@ public:
     void PopClip();             // back to the clip before the matching PushClip
     void PushAlpha(float alpha);  // later draws are multiplied by alpha (clamped to 0..1)
     void PopAlpha();
+    // Later draws are turned by `degrees` counter-clockwise, each about the centre of its own
+    // rectangle (a text about its box); this replaces, not adds to, the turn pushed before.
+    void PushTurn(float degrees);
+    void PopTurn();
 
     bool Clipped() const { return !clips.empty(); }
     Rect CurrentClip() const;   // valid when Clipped()
@@ -53,6 +60,7 @@ private:
     Draw2DList list;
     std::vector<Rect> clips;    // each already intersected with the one below
     std::vector<float> alphas;  // each already multiplied by the one below
+    std::vector<float> turns;
 };
 
 } // namespace platform

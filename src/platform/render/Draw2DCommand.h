@@ -20,6 +20,7 @@ struct Draw2DCommand {
     Color color{};                  // fill, tint or text colour; alpha includes the group alpha
     bool clipped = false;           // false: the whole screen
     Rect clip{};                    // pixels, valid when clipped
+    float turn = 0;                 // degrees counter-clockwise about the centre of rect
     float radius = 0;               // RoundedRect: corner radius in pixels, at most half the short side
     Ref<const Texture> texture{};   // Image; reads as empty if the texture is destroyed
     Rect uv{0, 0, 1, 1};            // Image: texture area shown, outside 0..1 repeats or clamps

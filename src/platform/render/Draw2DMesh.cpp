@@ -1,10 +1,23 @@
 #include "platform/render/Draw2DMesh.h"
 
+#include "platform/math/Mathf.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
 namespace {
+
+// Turns the four corners about `pivot` by `degrees` counter-clockwise (y up).
+void Turn(float (&xs)[4], float (&ys)[4], Vector2 pivot, float degrees) {
+    const float radians = degrees * Mathf::Deg2Rad, c = std::cos(radians), s = std::sin(radians);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float dx = xs[corner] - pivot.x, dy = ys[corner] - pivot.y;
+        xs[corner] = pivot.x + dx * c - dy * s;
+        ys[corner] = pivot.y + dx * s + dy * c;
+    }
+}
 
 Draw2DVertex Shading(Color color, float mode, float p0 = 0, float p1 = 0, float p2 = 0) {
     Draw2DVertex shading;
@@ -79,8 +92,9 @@ void Draw2DMesh::AddGlyphs(const Draw2DCommand& command, const Texture& atlas, c
 
 void Draw2DMesh::AddQuad(const Draw2DCommand& command, const Texture* texture, Rect rect, Rect uv, const Draw2DVertex& shading) {
     OpenBatch(command, texture);
-    const float xs[4] = {rect.xMin(), rect.xMax(), rect.xMax(), rect.xMin()};
-    const float ys[4] = {rect.yMin(), rect.yMin(), rect.yMax(), rect.yMax()};
+    float xs[4] = {rect.xMin(), rect.xMax(), rect.xMax(), rect.xMin()};
+    float ys[4] = {rect.yMin(), rect.yMin(), rect.yMax(), rect.yMax()};
+    if (command.turn != 0) Turn(xs, ys, command.rect.center(), command.turn);
     const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
     const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
     for (int corner = 0; corner < 4; ++corner) {

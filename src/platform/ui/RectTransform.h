@@ -8,7 +8,7 @@
 // each call from the parent chain up to the canvas, whose root fills the canvas. An object
 // without a RectTransform under a canvas takes its parent's rectangle. The transform's local
 // scale scales the element and its children about its pivot; its position and rotation play no
-// part in UI layout.
+// part in UI layout (a turn about the screen axis only turns how the element is drawn).
 //
 //   Rect r = rect->CanvasRect();   // canvas units, for layout
 //   Rect s = rect->ScreenRect();   // screen pixels, bottom-left origin, for hit tests and drawing

@@ -20,6 +20,13 @@ namespace {
 
 Color Tinted(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+// The element's turn about the screen axis, degrees counter-clockwise; 0 for the usual upright UI.
+float ScreenTurn(const SceneObject& object) {
+    const Quaternion rotation = object.GetTransform().Rotation();
+    if (rotation.x == 0 && rotation.y == 0 && rotation.z == 0) return 0;
+    return rotation.EulerAngles().z;
+}
+
 float UniformScale(const UiSpace& space) { return std::min(std::abs(space.scale.x), std::abs(space.scale.y)); }
 
 TextStyle::HorizontalAlign AlignOf(TextAlignment alignment) {
@@ -42,8 +49,10 @@ public:
         }
         const auto* mask = object.GetComponent<Mask>();
         const bool masking = mask && mask->Enabled();
+        draw.PushTurn(ScreenTurn(object));
         if (const auto* image = object.GetComponent<Image>(); image && (!masking || mask->showMaskGraphic)) DrawImage(*image, node);
         if (const auto* label = object.GetComponent<TextLabel>()) DrawLabel(*label, node);
+        draw.PopTurn();
         if (masking) draw.PushClip(node.screenRect);
         return true;
     }

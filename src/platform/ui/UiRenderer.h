@@ -4,7 +4,9 @@
 // material's main texture, or a plain quad rounded by RoundedCorners); then its TextLabel, with
 // the outline and shadow of a TextOutline and a TextShadow; an enabled Mask clips the children to
 // its rectangle. A camera canvas is clipped to its camera's viewport. Sizes in canvas units
-// (font sizes, radii, outline widths) are scaled to pixels by the element's space.
+// (font sizes, radii, outline widths) are scaled to pixels by the element's space. An element
+// whose world rotation turns it about the screen axis has its image and label drawn turned about
+// the centre of its rectangle.
 namespace platform {
 
 class Draw2D;

@@ -129,6 +129,26 @@ TEST_F(Draw2DMeshTest, ImagesMapTheirUvRectCornerToCorner) {
     EXPECT_FLOAT_EQ(v[2].v, 2.25f);
 }
 
+TEST_F(Draw2DMeshTest, ATurnTurnsTheCornersAboutTheCentreAndKeepsTheirUv) {
+    draw.PushTurn(90);
+    draw.DrawImage({0, 0, 40, 20}, red);
+    draw.PopTurn();
+    draw.DrawImage({0, 0, 40, 20}, red);
+    Build();
+    const auto& v = mesh.Vertices();
+    ASSERT_EQ(v.size(), 8u);
+    // Centre (20, 10): the bottom-left corner (0, 0) goes a quarter turn counter-clockwise.
+    const float turned[4][2] = {{30, -10}, {30, 30}, {10, 30}, {10, -10}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(v[i].x, turned[i][0], 1e-4f) << i;
+        EXPECT_NEAR(v[i].y, turned[i][1], 1e-4f) << i;
+        EXPECT_FLOAT_EQ(v[i].u, v[i + 4].u) << i;
+        EXPECT_FLOAT_EQ(v[i].v, v[i + 4].v) << i;
+    }
+    EXPECT_FLOAT_EQ(v[4].x, 0) << "after PopTurn the draws stand upright again";
+    EXPECT_FLOAT_EQ(v[4].y, 0);
+}
+
 TEST_F(Draw2DMeshTest, AnImageWhoseTextureWasDestroyedIsSkipped) {
     auto doomed = std::make_unique<Texture>(2, 2);
     draw.DrawImage({0, 0, 10, 10}, *doomed);

@@ -149,12 +149,17 @@ TEST(Draw2D, UnbalancedPushesAndPopsAreReportedAndSurvived) {
     draw.BeginFrame();
     draw.PopClip();
     draw.PopAlpha();
-    EXPECT_EQ(log.lines.size(), 2u);
+    draw.PopTurn();
+    EXPECT_EQ(log.lines.size(), 3u);
     draw.PushClip({0, 0, 10, 10});
     draw.PushAlpha(0.5f);
+    draw.PushTurn(30);
+    draw.PushTurn(60);
     draw.BeginFrame();
-    EXPECT_EQ(log.lines.size(), 3u);
-    EXPECT_TRUE(log.Contains("1 PushClip and 1 PushAlpha"));
+    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_TRUE(log.Contains("1 PushClip, 1 PushAlpha and 2 PushTurn")) << log.All();
+    draw.FillRect({0, 0, 10, 10}, Color::White());
+    EXPECT_EQ(draw.List().Commands().at(0).turn, 0) << "a new frame starts upright";
     EXPECT_FALSE(draw.Clipped());
     EXPECT_FLOAT_EQ(draw.CurrentAlpha(), 1);
 }

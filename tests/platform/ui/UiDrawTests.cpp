@@ -65,6 +65,21 @@ TEST_F(UiDrawTest, ImagesDrawInTreeOrderAsPlainRoundedOrTexturedQuads) {
     EXPECT_EQ(commands[2].uv, (Rect{0, 0, 1, 1}));
 }
 
+TEST_F(UiDrawTest, AnElementTurnedAboutTheScreenAxisDrawsTurnedWithItsChildren) {
+    SceneObject& gear = ui.Panel(canvas, "Gear", At({100, 100, 80, 80}));
+    ui.Panel(gear, "Icon", At({10, 10, 60, 60}));
+    SceneObject& upright = ui.Panel(canvas, "Upright", At({300, 100, 80, 80}));
+    gear.GetTransform().SetEulerAngles({0, 0, 45});
+    upright.GetTransform().SetEulerAngles({0, 180, 0});  // a flip is no turn about the screen axis
+
+    const std::vector<Draw2DCommand>& commands = Draw().Commands();
+    ASSERT_EQ(commands.size(), 3u);
+    EXPECT_NEAR(commands[0].turn, 45, 1e-3f);
+    EXPECT_NEAR(commands[1].turn, 45, 1e-3f) << "a child turns with its parent";
+    EXPECT_NEAR(commands[2].turn, 0, 1e-3f);
+    EXPECT_TRUE(RectNear(commands[1].rect, {110, 110, 60, 60})) << "the layout stays upright";
+}
+
 TEST_F(UiDrawTest, AMaterialTintsTheImageAndLendsItsScrollingTexture) {
     SceneObject& stars = ui.Panel(canvas, "Stars", At({0, 0, 540, 960}));
     Material material;
