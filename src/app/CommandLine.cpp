@@ -54,6 +54,8 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--exec", "\"NAME ARGS\"", "run a developer command once start-up is done (repeatable, in order)",
          [](AppOptions& o, const std::string& v) { o.exec.push_back(v); return !v.empty(); }},
+        {"--input", "FILE", "play the timed input events of a JSON file (clicks, touches, keys)",
+         [](AppOptions& o, const std::string& v) { o.inputScript = v; return !v.empty(); }},
         {"--console", nullptr, "headless: read developer commands from standard input",
          [](AppOptions& o, const std::string&) { return o.console = true; }},
         {"--autoplay", "N", "a bot plays N whole rounds and prints a line for each",

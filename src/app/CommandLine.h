@@ -21,6 +21,7 @@ struct AppOptions {
     bool console = false;        // headless: developer commands from standard input
     std::optional<long> autoplay;  // headless: rounds for the bot to play
     std::string skill = "perfect";
+    std::string inputScript;     // a JSON file of timed input events to play; empty: none
     bool logHaptics = false;
     bool version = false;
 };

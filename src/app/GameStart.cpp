@@ -2,6 +2,7 @@
 
 #include "modules/build/BuildManifestController.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputScriptFile.h"
 #include "platform/services/LoggingHaptics.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 } // namespace
 
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options) {
+    // The loader has named each fault in a line of its own.
+    if (!options.inputScript.empty() && !platform::LoadInputScript(options.inputScript, engine.script)) return 2;
     if (options.scene.empty()) return engine.StartScene(0) ? std::nullopt : std::optional<int>(1);
     const std::vector<std::string>& scenes = engine.runtime.buildScenes;
     if (std::find(scenes.begin(), scenes.end(), options.scene) == scenes.end()) {

@@ -15,6 +15,7 @@ int PrintVersion(const AppOptions& options);
 // Settings of the services that come from the command line (--haptics log).
 void ConfigureServices(platform::Engine& engine, const AppOptions& options);
 
-// Loads the first scene. Returns the exit status to stop with (2 for an unknown --scene, after
-// one line listing the scenes; 1 when the scene fails), or nothing when the frame loop may start.
+// Schedules the --input events and loads the first scene. Returns the exit status to stop with
+// (2 for an --input file with errors, or for an unknown --scene after one line listing the
+// scenes; 1 when the scene fails), or nothing when the frame loop may start.
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options);

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SizeWithoutHeight", "--headless --size 540", 2, "bad value for --size"},
         Case{"SizeOfZero", "--headless --size 0x960", 2, "bad value for --size"},
         Case{"SizeWithLetters", "--headless --size axb", 2, "bad value for --size"},
+        Case{"InputScriptThatCannotBeRead", "--headless --input nowhere.json", 2, "nowhere.json: cannot read the input script"},
         Case{"ScreenshotNeedsAWindow", "--headless --screenshot shot.png", 2, "needs a window"},
         Case{"NamedSceneRunsHeadless", "--headless --scene LitCube --size 360x640 --frames 5", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
