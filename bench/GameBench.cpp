@@ -5,13 +5,21 @@
 #include "game/Player.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Draw2D.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/ui/UiFrame.h"
 #include "progression/UpgradeController.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +79,57 @@ void AutoplayRounds(benchmark::State& state) {
     state.counters["rounds_per_s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
 }
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// Every object of the running game, templates aside: the active and the persistent scene trees.
+size_t CountObjects(const platform::SceneObject& object) {
+    size_t count = 1;
+    for (const auto& child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+size_t LiveObjects(platform::Runtime& runtime) {
+    size_t count = 0;
+    for (const platform::Scene* scene : {&runtime.ActiveScene(), &runtime.PersistentScene()}) {
+        for (const auto& root : scene->Roots()) count += CountObjects(*root);
+    }
+    return count;
+}
+
+double ResidentMegabytes() {
+    long totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Counters named by the game minute, zero-padded so that they sort in time order.
+void RecordFootprint(benchmark::State& state, int minute, platform::Runtime& runtime) {
+    std::string when = minute < 10 ? "_min0" : "_min";
+    when += std::to_string(minute);
+    state.counters["objects" + when] = static_cast<double>(LiveObjects(runtime));
+    state.counters["rss_mb" + when] = ResidentMegabytes();
+}
+
+// Half an hour on the start screen, drawn as the headless game draws (null device, UI overlay):
+// the crowd walks in and out all the time, so the object count and the memory must stay flat
+// once the first walkers have crossed (a walk takes about a minute).
+void IdleHalfHour(benchmark::State& state) {
+    constexpr int FRAMES_PER_MINUTE = 60 * 60;
+    Game game;
+    platform::NullRenderDevice device;
+    platform::SceneRenderer renderer(device);
+    platform::Draw2D overlay;
+    game.engine.runtime.render = [&renderer] { renderer.RenderFrame(); };
+    renderer.drawOverlay = [&overlay] { platform::DrawUi(overlay); };
+    for (auto _ : state) {
+        RecordFootprint(state, 0, game.engine.runtime);
+        for (int minute = 1; minute <= 30; ++minute) {
+            for (int i = 0; i < FRAMES_PER_MINUTE; ++i) game.engine.runtime.StepFixed();
+            if (minute == 2 || minute % 10 == 0) RecordFootprint(state, minute, game.engine.runtime);
+        }
+    }
+    game.engine.runtime.render = nullptr;
+}
+BENCHMARK(IdleHalfHour)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 
