@@ -38,6 +38,8 @@ const std::vector<OptionSpec>& Options() {
         {"--help", nullptr, "show this help and exit", [](AppOptions& o, const std::string&) { return o.help = true; }},
         {"--headless", nullptr, "run without a window, sound or vibration, with a fixed frame time",
          [](AppOptions& o, const std::string&) { return o.headless = true; }},
+        {"--fixed-step", nullptr, "in a window too, advance a fixed 1/60 s each frame (repeatable screenshots)",
+         [](AppOptions& o, const std::string&) { return o.fixedStep = true; }},
         {"--frames", "N", "stop after N frames",
          [](AppOptions& o, const std::string& v) { long n = 0; return ParseNumber(v, n, 0L) && (o.frames = n, true); }},
         {"--data-dir", "DIR", "keep the player's files (progress, settings, analytics) in DIR",

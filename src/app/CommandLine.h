@@ -9,6 +9,7 @@
 struct AppOptions {
     bool help = false;
     bool headless = false;
+    bool fixedStep = false;      // window: every frame advances the fixed frame time
     std::optional<long> frames;  // stop after this many frames
     std::string userDir;         // the player's files; empty: the platform's user data folder
     std::string dataDir;         // the game's data; empty: the installed data folder

@@ -43,7 +43,7 @@ public:
         const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() ? -1 : 1);
         for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
             if (!PumpEvents()) return 0;
-            engine.runtime.Step(clock.NextDelta());
+            engine.runtime.Step(FrameTime());
             feed.RunPending(std::cout);
             if (bot && bot->AfterFrame(std::cout) != Autoplay::State::Playing) return 0;
             platform::ApplySdlCursor(engine.input);
@@ -56,6 +56,12 @@ public:
     }
 
 private:
+    // --fixed-step makes a windowed run repeat exactly (screenshots); the clock still paces it.
+    float FrameTime() {
+        const float real = clock.NextDelta();
+        return options.fixedStep ? engine.runtime.Options().fixedDeltaTime : real;
+    }
+
     // Every waiting event: a resize updates the screen, input goes to the engine's queue.
     bool PumpEvents() {
         const platform::ScreenMapping mapping = window.Mapping();
