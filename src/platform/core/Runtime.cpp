@@ -189,13 +189,11 @@ void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transfo
         attached.emplace_back(root.get());
         if (parent) {
             SceneObject& holder = parent->GetSceneObject();
-            root->parent = &holder;
-            root->RefreshActiveInHierarchy();
+            root->LinkTo(&holder);
             MakeLive(*root, *holder.GetScene());
             holder.children.push_back(std::move(root));
         } else {
-            root->parent = nullptr;
-            root->RefreshActiveInHierarchy();
+            root->LinkTo(nullptr);
             MakeLive(*root, *active);
             active->roots.push_back(std::move(root));
         }

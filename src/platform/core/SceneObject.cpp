@@ -20,6 +20,12 @@ SceneObject& SceneObject::Create(std::string name) {
     return Runtime::Current().Attach(std::make_unique<SceneObject>(std::move(name)));
 }
 
+void SceneObject::LinkTo(SceneObject* newParent) {
+    parent = newParent;
+    transform.WorldChanged();
+    RefreshActiveInHierarchy();
+}
+
 void SceneObject::RefreshActiveInHierarchy() {
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
     for (const auto& child : children) child->RefreshActiveInHierarchy();
@@ -43,9 +49,8 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 
 SceneObject& SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
     assert(!IsLive() && !child->IsLive() && "AdoptChild builds trees that are not live yet; use SetParent");
-    child->parent = this;
     children.push_back(std::move(child));
-    children.back()->RefreshActiveInHierarchy();
+    children.back()->LinkTo(this);
     return *children.back();
 }
 
@@ -54,8 +59,7 @@ std::unique_ptr<SceneObject> SceneObject::ReleaseChild(SceneObject& child) {
     assert(it != children.end() && "not a child of this object");
     std::unique_ptr<SceneObject> released = std::move(*it);
     children.erase(it);
-    released->parent = nullptr;
-    released->RefreshActiveInHierarchy();
+    released->LinkTo(nullptr);
     return released;
 }
 

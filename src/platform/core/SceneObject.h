@@ -57,6 +57,7 @@ private:
     std::unique_ptr<SceneObject> ReleaseChild(SceneObject& child);
     std::unique_ptr<SceneObject> DetachFromHierarchy();  // from its parent or its scene's roots
     void SetSceneInSubtree(Scene* newScene);
+    void LinkTo(SceneObject* newParent);  // sets the parent link only; the caller moves ownership
     void RefreshActiveInHierarchy();  // after a change of this object's flag or parent
 
     Transform transform;

@@ -15,6 +15,7 @@ void Transform::Fields(FieldVisitor& f) {
     f("position", localPosition);
     f("rotation", localRotation);
     f("scale", localScale);
+    WorldChanged();  // the visitor may have written any of them
 }
 
 Transform* Transform::Parent() const {
@@ -23,53 +24,63 @@ Transform* Transform::Parent() const {
 }
 
 namespace {
-uint64_t worldVersions = 0;
-
 bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 } // namespace
 
-bool Transform::CacheHolds(const Transform* parent, const WorldCache* parentCache) const {
-    return cache.valid && cache.parent == parent && (!parent || cache.parentVersion == parentCache->version) &&
-           cache.localPosition == localPosition && cache.localScale == localScale && SameRotation(cache.localRotation, localRotation);
+void Transform::SetLocalPosition(Vector3 value) {
+    if (value == localPosition) return;
+    localPosition = value;
+    WorldChanged();
 }
 
-const Transform::WorldCache& Transform::World() const {
+void Transform::SetLocalScale(Vector3 value) {
+    if (value == localScale) return;
+    localScale = value;
+    WorldChanged();
+}
+
+void Transform::SetRotationValue(Quaternion value) {
+    if (SameRotation(value, localRotation)) return;
+    localRotation = value;
+    WorldChanged();
+}
+
+void Transform::WorldChanged() {
+    if (worldStale) return;
+    worldStale = true;
+    for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
+}
+
+const Transform::WorldValues& Transform::Recompute() const {
     const Transform* parent = Parent();
-    const WorldCache* parentCache = parent ? &parent->World() : nullptr;
-    if (CacheHolds(parent, parentCache)) return cache;
+    const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    cache.matrix = parentCache ? parentCache->matrix * local : local;
-    cache.rotation = parentCache ? (parentCache->rotation * localRotation).Normalized() : localRotation;
-    cache.lossyScale = parentCache ? Vector3::Scale(parentCache->lossyScale, localScale) : localScale;
-    cache.position = cache.matrix.MultiplyPoint3x4(Vector3::Zero());
-    cache.localPosition = localPosition;
-    cache.localScale = localScale;
-    cache.localRotation = localRotation;
-    cache.parent = parent;
-    cache.parentVersion = parentCache ? parentCache->version : 0;
-    cache.version = ++worldVersions;
-    cache.valid = true;
-    cache.hasInverse = false;
-    return cache;
+    cached.matrix = parentWorld ? parentWorld->matrix * local : local;
+    cached.rotation = parentWorld ? (parentWorld->rotation * localRotation).Normalized() : localRotation;
+    cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;
+    cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
+    cached.hasInverse = false;
+    worldStale = false;
+    return cached;
 }
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {
-    const WorldCache& world = World();
-    if (!world.hasInverse) {
-        cache.inverse = world.matrix.Inverse();
-        cache.hasInverse = true;
+    const WorldValues& values = World();
+    if (!values.hasInverse) {
+        cached.inverse = values.matrix.Inverse();
+        cached.hasInverse = true;
     }
-    return cache.inverse;
+    return cached.inverse;
 }
 
 void Transform::SetPosition(Vector3 world) {
     const Transform* parent = Parent();
-    localPosition = parent ? parent->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
     const Transform* parent = Parent();
-    localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * world : world).Normalized();
+    SetRotationValue((parent ? Quaternion::Inverse(parent->Rotation()) * world : world).Normalized());
 }
 
 size_t Transform::ChildCount() const { return GetSceneObject().Children().size(); }
@@ -91,7 +102,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorldPose) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = newParent ? newParent->LossyScale() : Vector3::One();
-        localScale = {worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z};
+        SetLocalScale({worldScale.x / parentScale.x, worldScale.y / parentScale.y, worldScale.z / parentScale.z});
     }
     // Moving under an inactive parent (or out from under one) can switch behaviours on or off.
     if (self.IsLive()) Runtime::Current().RefreshSubtree(self);
@@ -106,10 +117,9 @@ void Transform::MoveUnder(Transform* newParent) {
     }
     SceneObject& holder = newParent->GetSceneObject();
     assert(holder.IsLive() == self.IsLive() && "a live object and a template cannot be mixed");
-    self.parent = &holder;
     if (holder.scene != self.scene) self.SetSceneInSubtree(holder.scene);
     holder.children.push_back(std::move(moved));
-    self.RefreshActiveInHierarchy();
+    self.LinkTo(&holder);
 }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent. World values are
-// derived from the parent chain and kept until this transform's local values or any ancestor's
-// change (checked on each call, so values written straight into the fields are seen too);
-// setting a world value stores the matching local value.
+// derived from the parent chain and kept until this transform's local values, its parent or an
+// ancestor's local values change: a change marks the subtree's world values stale, so asking for
+// an unchanged world value costs one flag test. Field visitors write the local values only
+// during Fields(), which marks them changed; setting a world value stores the matching local one.
 // Angles are in degrees; Euler angles read back in [0, 360).
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
@@ -17,13 +18,13 @@ class Transform final : public Component {
     LIFESPAN_TYPE(Transform)
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value) { localPosition = value; }
+    void SetLocalPosition(Vector3 value);
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) { localRotation = value.Normalized(); }
+    void SetLocalRotation(Quaternion value) { SetRotationValue(value.Normalized()); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value);
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetRotationValue(Quaternion::Euler(degrees)); }
 
     Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
@@ -53,22 +54,23 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
-    struct WorldCache {
+    friend class SceneObject;
+    struct WorldValues {
         Matrix4x4 matrix, inverse;
         Quaternion rotation;
         Vector3 position, lossyScale;
-        Vector3 localPosition, localScale;  // the local values it was made from
-        Quaternion localRotation;
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        uint64_t version = 0;  // unique for every recomputation, so children can tell
-        bool valid = false, hasInverse = false;
+        bool hasInverse = false;
     };
-    const WorldCache& World() const;
-    bool CacheHolds(const Transform* parent, const WorldCache* parentCache) const;
+    const WorldValues& World() const { return worldStale ? Recompute() : cached; }
+    const WorldValues& Recompute() const;
+    // Marks the world values of this transform and its subtree stale. A stale transform's
+    // subtree is stale already, which keeps repeated changes cheap.
+    void WorldChanged();
+    void SetRotationValue(Quaternion value);
     void MoveUnder(Transform* newParent);
 
-    mutable WorldCache cache;
+    mutable WorldValues cached;
+    mutable bool worldStale = true;
 
     Vector3 localPosition;
     Quaternion localRotation;

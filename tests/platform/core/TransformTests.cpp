@@ -1,9 +1,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/Field.h"
 
 #include "support/MathExpect.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
 
 using namespace platform;
 
@@ -57,5 +61,79 @@ TEST_F(Hierarchy, MovingUnderAHiddenParentHidesTheChild) {
     EXPECT_TRUE(child.GetSceneObject().ActiveSelf());
     EXPECT_EQ(&parent.GetChild(0), &child);
 }
+
+
+// A field visitor that writes one vector field, as the loader and the inspector do.
+class VectorWriter final : public FieldVisitor {
+public:
+    VectorWriter(const char* fieldName, Vector3 fieldValue) : name(fieldName), value(fieldValue) {}
+    void Visit(const char* field, void* target, const FieldType& type) override {
+        if (type.kind == FieldKind::Vector3 && std::string_view(field) == name) *static_cast<Vector3*>(target) = value;
+    }
+
+private:
+    std::string_view name;
+    Vector3 value;
+};
+
+struct Chain {
+    Transform& top;
+    Transform& middle;
+    Transform& bottom;
+};
+
+struct WorldChange {
+    const char* what;
+    void (*apply)(Chain&);
+    Vector3 bottomAfter;
+};
+
+void PrintTo(const WorldChange& change, std::ostream* out) { *out << change.what; }
+
+class KeptWorldValues : public ::testing::TestWithParam<WorldChange> {
+protected:
+    Runtime runtime;
+    Chain chain{SceneObject::Create("top").GetTransform(), SceneObject::Create("middle").GetTransform(),
+                SceneObject::Create("bottom").GetTransform()};
+    void SetUp() override {
+        chain.middle.SetParent(&chain.top, false);
+        chain.bottom.SetParent(&chain.middle, false);
+        chain.top.SetLocalPosition({1, 0, 0});
+        chain.middle.SetLocalPosition({0, 0, 2});
+        chain.bottom.SetLocalPosition({1, 0, 0});
+    }
+};
+
+TEST_P(KeptWorldValues, FollowEveryChangeAboveThemAfterTheyWereRead) {
+    ASSERT_TRUE(test::Near(chain.bottom.Position(), {2, 0, 2}));
+    ASSERT_TRUE(test::Near(chain.bottom.InverseTransformPoint({2, 0, 2}), Vector3::Zero()));
+    GetParam().apply(chain);
+    EXPECT_TRUE(test::Near(chain.bottom.Position(), GetParam().bottomAfter, 1e-4f));
+    EXPECT_TRUE(test::Near(chain.bottom.LocalToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), GetParam().bottomAfter, 1e-4f));
+    EXPECT_TRUE(test::Near(chain.bottom.InverseTransformPoint(GetParam().bottomAfter), Vector3::Zero(), 1e-4f));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, KeptWorldValues,
+    ::testing::Values(
+        WorldChange{"TopMoves", [](Chain& c) { c.top.SetLocalPosition({5, 0, 0}); }, {6, 0, 2}},
+        WorldChange{"TopIsPlacedInTheWorld", [](Chain& c) { c.top.SetPosition({0, 3, 0}); }, {1, 3, 2}},
+        WorldChange{"MiddleTurns", [](Chain& c) { c.middle.SetLocalEulerAngles({0, 90, 0}); }, {1, 0, 1}},
+        WorldChange{"MiddleGrows", [](Chain& c) { c.middle.SetLocalScale({3, 3, 3}); }, {4, 0, 2}},
+        WorldChange{"AFieldVisitorMovesTheMiddle",
+                    [](Chain& c) {
+                        VectorWriter writer("position", {0, 0, 7});
+                        c.middle.Fields(writer);
+                    },
+                    {2, 0, 7}},
+        WorldChange{"BottomGoesToTheRoot", [](Chain& c) { c.bottom.SetParent(nullptr, false); }, {1, 0, 0}},
+        WorldChange{"BottomGoesUnderTheTop", [](Chain& c) { c.bottom.SetParent(&c.top, false); }, {2, 0, 0}},
+        WorldChange{"MiddleMovesBackAndForth",
+                    [](Chain& c) {
+                        c.middle.SetLocalPosition({0, 0, 9});
+                        c.middle.SetLocalPosition({0, 0, 2});
+                    },
+                    {2, 0, 2}}),
+    [](const ::testing::TestParamInfo<WorldChange>& info) { return std::string(info.param.what); });
 
 } // namespace
