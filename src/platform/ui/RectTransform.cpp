@@ -43,7 +43,10 @@ Rect RectTransform::Layout(Rect parentRect) const {
 }
 
 UiPlacement RectTransform::PlaceIn(const UiPlacement& parent) const {
-    const Rect rect = Layout(parent.rect);
+    const Vector3 moved = GetTransform().LocalPosition();
+    Rect rect = Layout(parent.rect);
+    rect.x += moved.x;
+    rect.y += moved.y;
     const Vector2 pivotPoint = rect.position() + Scaled(rect.size(), pivot);
     const Vector3 scale = GetTransform().LocalScale();
     return {rect, parent.space.ScaledAbout(pivotPoint, {scale.x, scale.y})};

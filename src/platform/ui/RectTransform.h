@@ -7,8 +7,11 @@
 // Rectangles are in canvas units (pixels at a canvas scale factor of 1), y up, and computed on
 // each call from the parent chain up to the canvas, whose root fills the canvas. An object
 // without a RectTransform under a canvas takes its parent's rectangle. The transform's local
-// scale scales the element and its children about its pivot; its position and rotation play no
-// part in UI layout (a turn about the screen axis only turns how the element is drawn).
+// position (x, y, canvas units) moves the element and its children away from where its anchors
+// put it, so a tween of the local position moves UI as it moves anything else; the layout
+// groups and fitters work on the anchored rectangles and leave it alone. Its local scale scales
+// the element and its children about its pivot; a turn about the screen axis only turns how the
+// element is drawn.
 //
 //   Rect r = rect->CanvasRect();   // canvas units, for layout
 //   Rect s = rect->ScreenRect();   // screen pixels, bottom-left origin, for hit tests and drawing

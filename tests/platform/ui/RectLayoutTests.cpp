@@ -79,6 +79,17 @@ TEST(RectLayout, ElementsNestDownFromACanvasWhoseRootFillsIt) {
     EXPECT_TRUE(RectNear(label.GetComponent<RectTransform>()->ScreenRect(), {30, 570, 480, 50}));
 }
 
+TEST(RectLayout, TheLocalPositionMovesAnElementAndItsChildrenFromTheirAnchoredPlace) {
+    ui_test::UiWorld ui(540, 960);
+    SceneObject& canvas = ui.Canvas("Canvas");
+    SceneObject& hand = ui.Element(canvas, "Hand", ui_test::At({100, 200, 50, 50}));
+    SceneObject& finger = ui.Element(hand, "Finger", ui_test::At({10, 10, 20, 20}));
+    hand.GetTransform().SetLocalPosition({30, -40, 5});
+    EXPECT_TRUE(RectNear(hand.GetComponent<RectTransform>()->CanvasRect(), {130, 160, 50, 50}));
+    EXPECT_TRUE(RectNear(finger.GetComponent<RectTransform>()->ScreenRect(), {140, 170, 20, 20}));
+    EXPECT_EQ(hand.GetComponent<RectTransform>()->AnchoredPosition(), (Vector2{100, 200})) << "the anchored place stays";
+}
+
 TEST(RectLayout, ScaleFactorAndLocalScaleMapCanvasUnitsToPixels) {
     ui_test::UiWorld ui(1080, 1920);
     SceneObject& canvas = ui.Canvas("Canvas");
