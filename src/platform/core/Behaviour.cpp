@@ -19,8 +19,6 @@ void Behaviour::SetEnabled(bool value) {
     if (GetSceneObject().IsLive()) Runtime::Current().RefreshEnabled(*this);
 }
 
-bool Behaviour::IsActiveAndEnabled() const { return enabled && GetSceneObject().ActiveInHierarchy(); }
-
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
     assert(GetSceneObject().IsLive() && "StartRoutine on a behaviour that is not in a live scene");
     hasRoutines = true;

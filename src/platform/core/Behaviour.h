@@ -12,6 +12,7 @@
 // A behaviour owns the timed routines started on it; destroying it ends them where they are.
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 
@@ -23,7 +24,7 @@ public:
 
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return enabled && GetSceneObject().ActiveInHierarchy(); }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);

@@ -3,15 +3,16 @@
 #include <vector>
 
 namespace platform {
+
+namespace object_table {
+Slot* slots = nullptr;
+uint32_t slotCount = 0;
+} // namespace object_table
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots{1};  // slot 0 stays empty
+    std::vector<object_table::Slot> slots{1};  // slot 0 stays empty
     std::vector<uint32_t> freeSlots;
     uint32_t live = 0;
 };
@@ -19,6 +20,12 @@ struct ObjectTable {
 ObjectTable& Table() {
     static ObjectTable table;
     return table;
+}
+
+// Find reads the slots through these two, so they follow every growth of the table.
+void Publish(ObjectTable& table) {
+    object_table::slots = table.slots.data();
+    object_table::slotCount = static_cast<uint32_t>(table.slots.size());
 }
 
 } // namespace
@@ -32,8 +39,9 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(table.slots.size());
         table.slots.emplace_back();
+        Publish(table);
     }
-    Slot& slot = table.slots[index];
+    object_table::Slot& slot = table.slots[index];
     slot.object = this;
     id = {index, ++slot.generation};
     ++table.live;
@@ -41,18 +49,11 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable& table = Table();
-    Slot& slot = table.slots[id.index];
+    object_table::Slot& slot = table.slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
     table.freeSlots.push_back(id.index);
     --table.live;
-}
-
-Object* Object::Find(ObjectId id) {
-    const ObjectTable& table = Table();
-    if (id.index == 0 || id.index >= table.slots.size()) return nullptr;
-    const Slot& slot = table.slots[id.index];
-    return slot.generation == id.generation ? slot.object : nullptr;
 }
 
 uint32_t Object::LiveCount() { return Table().live; }

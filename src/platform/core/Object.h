@@ -22,7 +22,8 @@ public:
 
     ObjectId Id() const { return id; }
 
-    // Looks an id up; nullptr once the object is gone. Cheap: a bounds check and a compare.
+    // Looks an id up; nullptr once the object is gone. Cheap: a bounds check and a compare,
+    // inline because every Ref and the frame loop's walk over the behaviours go through it.
     static Object* Find(ObjectId id);
     static uint32_t LiveCount();  // objects alive in the process, for leak checks
 
@@ -33,5 +34,21 @@ public:
 private:
     ObjectId id;
 };
+
+namespace object_table {
+struct Slot {
+    Object* object = nullptr;
+    uint32_t generation = 0;
+};
+// The table's slots (index 0 never names anything) and their count, kept by Object.cpp.
+extern Slot* slots;
+extern uint32_t slotCount;
+} // namespace object_table
+
+inline Object* Object::Find(ObjectId id) {
+    if (id.index == 0 || id.index >= object_table::slotCount) return nullptr;
+    const object_table::Slot& slot = object_table::slots[id.index];
+    return slot.generation == id.generation ? slot.object : nullptr;
+}
 
 } // namespace platform
