@@ -50,11 +50,22 @@ void Animator::Rebind() {
         }
     }
     bindings.clear();
+    boundTracks.clear();
+    boundFirst = nullptr;
     currentState.clear();
     if (controller) Enter(controller->defaultState);
 }
 
-const AnimationState* Animator::State() const { return controller ? controller->FindState(currentState) : nullptr; }
+const AnimationState* Animator::State() const {
+    const AnimatorController* owner = controller.Get();
+    if (!owner) return nullptr;
+    const std::vector<AnimationState>& states = owner->states;
+    if (foundIn == owner && foundIndex < states.size() && states[foundIndex].name == currentState) return &states[foundIndex];
+    const AnimationState* state = owner->FindState(currentState);
+    foundIn = state ? owner : nullptr;
+    foundIndex = state ? static_cast<size_t>(state - states.data()) : 0;
+    return state;
+}
 
 void Animator::Enter(const std::string& stateName) {
     currentState = stateName;
@@ -107,18 +118,32 @@ Animator::Binding* Animator::Bind(const std::string& path) {
     return part ? &bindings.back().second : nullptr;
 }
 
+// Pairs each track with its part, binding paths the first time they play (which records the
+// part's rest pose); kept until another state, or another track list, is applied.
+const std::vector<Animator::BoundTrack>& Animator::TracksOf(const AnimationState& state) {
+    const AnimationTrack* first = state.tracks.empty() ? nullptr : &state.tracks.front();
+    if (first == boundFirst && state.tracks.size() == boundCount && first) return boundTracks;
+    boundTracks.clear();
+    for (const AnimationTrack& track : state.tracks) {
+        const Binding* binding = Bind(track.path);
+        boundTracks.push_back({&track, binding ? binding->part : Ref<Transform>()});
+    }
+    boundFirst = first;
+    boundCount = state.tracks.size();
+    return boundTracks;
+}
+
 void Animator::Apply() {
     const AnimationState* state = State();
     if (!state) return;
-    for (const AnimationTrack& track : state->tracks) {
-        Binding* binding = Bind(track.path);
-        if (!binding) continue;
-        const Vector3 value = track.Evaluate(stateTime);
-        Transform& part = *binding->part;
-        switch (track.property) {
-        case AnimatedProperty::Position: part.SetLocalPosition(value); break;
-        case AnimatedProperty::Rotation: part.SetLocalEulerAngles(value); break;
-        case AnimatedProperty::Scale: part.SetLocalScale(value); break;
+    for (const BoundTrack& bound : TracksOf(*state)) {
+        Transform* part = bound.part.Get();
+        if (!part) continue;
+        const Vector3 value = bound.track->Evaluate(stateTime);
+        switch (bound.track->property) {
+        case AnimatedProperty::Position: part->SetLocalPosition(value); break;
+        case AnimatedProperty::Rotation: part->SetLocalEulerAngles(value); break;
+        case AnimatedProperty::Scale: part->SetLocalScale(value); break;
         }
     }
 }

@@ -4,6 +4,11 @@
 // SetTrigger takes the controller's transition for that trigger from the current state (or from
 // any state); a trigger without one does nothing. Switching the animator off (SetEnabled(false))
 // freezes the pose where it is.
+//
+// A track's part is looked up by its path once, the first time a state naming it plays, and kept;
+// each state's tracks are paired with their parts when it is first applied after a change of
+// state, so a frame does no string work. A controller is read as it is when a state is entered:
+// change its states before it plays, or call Rebind after changing them.
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -38,16 +43,28 @@ private:
         Ref<Transform> part;
         Vector3 restPosition, restEuler, restScale;
     };
+    struct BoundTrack {
+        const AnimationTrack* track;
+        Ref<Transform> part;  // empty when the path names nothing
+    };
     const AnimationState* State() const;
     void Enter(const std::string& stateName);
     void Apply();
     void AdvanceEnd(const AnimationState& state);
     Binding* Bind(const std::string& path);
+    const std::vector<BoundTrack>& TracksOf(const AnimationState& state);
 
     Ref<AnimatorController> controller;
     std::string currentState;
     float stateTime = 0;
-    std::vector<std::pair<std::string, Binding>> bindings;
+    std::vector<std::pair<std::string, Binding>> bindings;  // by path, in the order first played
+    // The state last found for currentState, kept while the controller holds it under that name.
+    mutable const AnimatorController* foundIn = nullptr;
+    mutable size_t foundIndex = 0;
+    // The tracks of the state last applied, paired with their parts.
+    const AnimationTrack* boundFirst = nullptr;
+    size_t boundCount = 0;
+    std::vector<BoundTrack> boundTracks;
 };
 
 } // namespace platform

@@ -88,4 +88,30 @@ TEST_F(Animation, ASwitchedOffAnimatorHoldsItsPose) {
     EXPECT_FLOAT_EQ(arm->LocalEulerAngles().z, held);
 }
 
+TEST_F(Animation, APartDestroyedWhileItsStatePlaysIsLeftOutAndTheOthersGoOn) {
+    controller.states[0].tracks.push_back({"Arm/Hand", AnimatedProperty::Position, {{0, {0, 0, 0}}, {1, {0, 2, 0}}}});
+    animator->Rebind();
+    Seconds(0.5f);
+    EXPECT_NEAR(hand->LocalPosition().y, 1, 0.05f);
+    DestroyImmediate(&hand->GetSceneObject());
+    Seconds(0.25f);
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 67.5f, 0.5f);
+}
+
+TEST_F(Animation, AnotherControllerDrivesThePartsItNames) {
+    AnimatorController other;
+    other.defaultState = "Reach";
+    other.states = {{"Reach", 1, true, "", {{"Arm/Hand", AnimatedProperty::Position, {{0, {0, 0, 0}}, {1, {0, 0, 4}}}}}}};
+    Seconds(0.5f);
+    animator->SetController(&other);
+    EXPECT_EQ(animator->CurrentStateName(), "Reach");
+    Seconds(0.5f);
+    EXPECT_NEAR(hand->LocalPosition().z, 2, 0.05f);
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 0, 1e-3f) << "the arm went back to its rest pose and nothing moves it now";
+    animator->SetController(&controller);
+    Seconds(0.25f);
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 22.5f, 0.5f);
+    EXPECT_EQ(hand->LocalPosition(), (Vector3{1, 1, 1})) << "the hand's rest pose came back with the first controller";
+}
+
 } // namespace
