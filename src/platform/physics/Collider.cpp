@@ -8,6 +8,15 @@ namespace platform {
 
 bool Collider::IsActive() const { return enabled && GetSceneObject().ActiveInHierarchy(); }
 
+void Collider::SetIsTrigger(bool value) {
+    if (isTrigger == value) return;
+    isTrigger = value;
+    // The world files still colliders by whether they are triggers.
+    if (registered && !moves) {
+        if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncStatics();
+    }
+}
+
 void Collider::BaseFields(FieldVisitor& f) {
     f("center", center);
     f("isTrigger", isTrigger);

@@ -26,7 +26,7 @@ public:
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
     bool IsTrigger() const { return isTrigger; }
-    void SetIsTrigger(bool value) { isTrigger = value; }
+    void SetIsTrigger(bool value);
     bool IsActive() const;  // enabled and its object active in the hierarchy
 
     virtual WorldShape ComputeWorldShape() const = 0;

@@ -73,9 +73,10 @@ void PhysicsWorld::SyncStatics() { stillsDirty = true; }
 void PhysicsWorld::RebuildStatics() {
     sortedStills.clear();
     for (ObjectId id : stills) {
-        if (Collider* collider = Find(id)) sortedStills.push_back({id, collider->ComputeWorldShape()});
+        if (Collider* collider = Find(id)) sortedStills.push_back({id, collider->ComputeWorldShape(), collider->IsTrigger()});
     }
     buckets.clear();
+    triggerBuckets.clear();
     visited.assign(sortedStills.size(), 0);
     if (!sortedStills.empty()) {
         float lowest = sortedStills[0].shape.boundsMin.z;
@@ -87,11 +88,18 @@ void PhysicsWorld::RebuildStatics() {
 }
 
 void PhysicsWorld::Bucket(uint32_t stillIndex) {
-    const WorldShape& shape = sortedStills[stillIndex].shape;
+    const Still& still = sortedStills[stillIndex];
+    const WorldShape& shape = still.shape;
     const int from = static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket;
     const int to = static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket;
-    if (static_cast<int>(buckets.size()) <= to) buckets.resize(to + 1);
-    for (int b = from; b <= to; ++b) buckets[b].push_back(stillIndex);
+    if (static_cast<int>(buckets.size()) <= to) {
+        buckets.resize(to + 1);
+        triggerBuckets.resize(to + 1);
+    }
+    for (int b = from; b <= to; ++b) {
+        buckets[b].push_back(stillIndex);
+        if (still.trigger) triggerBuckets[b].push_back(stillIndex);
+    }
 }
 
 void PhysicsWorld::FindAndDeliverContacts() {
@@ -127,8 +135,9 @@ void PhysicsWorld::TestMoverAgainstStatics(Collider& mover, const WorldShape& sh
     const int last = static_cast<int>(buckets.size()) - 1;
     const int from = std::max(0, static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket);
     const int to = std::min(last, static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket);
+    const std::vector<std::vector<uint32_t>>& candidates = mover.IsTrigger() ? buckets : triggerBuckets;
     for (int b = from; b <= to; ++b) {
-        for (uint32_t index : buckets[b]) {
+        for (uint32_t index : candidates[b]) {
             if (visited[index] == query) continue;
             visited[index] = query;
             Collider* still = Find(sortedStills[index].id);

@@ -4,6 +4,8 @@
 // tested every frame against every other collider; the still ones are kept in buckets along z
 // (the track's axis) with their shapes computed once, so a track of 2000 ground pieces costs a
 // moving collider only the few pieces in its own buckets, however long some still collider is.
+// A solid mover can only touch triggers, so it looks only at the buckets' triggers: a walking
+// crowd passes over the ground without testing it.
 // Move a still collider by code only before its first frame, or call SyncStatics() afterwards.
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -36,6 +38,7 @@ private:
     struct Still {
         ObjectId id;
         WorldShape shape;
+        bool trigger;
     };
     struct Contact {
         ObjectId a, b;
@@ -55,8 +58,9 @@ private:
 
     std::vector<ObjectId> movers, stills;
     std::vector<Still> sortedStills;
-    std::vector<std::vector<uint32_t>> buckets;  // indices into sortedStills, by z
-    std::vector<uint32_t> visited;               // per still: the query that last tested it
+    std::vector<std::vector<uint32_t>> buckets;         // indices into sortedStills, by z
+    std::vector<std::vector<uint32_t>> triggerBuckets;  // the same, triggers only
+    std::vector<uint32_t> visited;                      // per still: the query that last tested it
     uint32_t query = 0;
     int firstBucket = 0;
     bool stillsDirty = false;

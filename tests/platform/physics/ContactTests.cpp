@@ -120,6 +120,18 @@ TEST_F(Contacts, AddingARigidbodyLaterMakesTheObjectMove) {
     EXPECT_EQ(Log(ground), (std::vector<std::string>{"plain"}));
 }
 
+TEST_F(Contacts, ASolidMoverMeetsStillTriggersAmongSolidPiecesEvenOnesMadeTriggersLater) {
+    for (int i = 0; i < 20; ++i) Box("piece" + std::to_string(i), {0, 0, i * 2.0f}, {4, 1, 2});
+    SceneObject& gate = Box("gate", {0, 0, 10}, {4, 4, 1}, true);
+    SceneObject& walker = Ball("walker", {0, 0, 10}, false);
+    runtime.StepFixed();
+    EXPECT_EQ(Log(walker), (std::vector<std::string>{"gate"}));
+    EXPECT_EQ(Log(gate), (std::vector<std::string>{"walker"}));
+    runtime.ActiveScene().Find("piece5")->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    runtime.StepFixed();
+    EXPECT_EQ(Log(walker), (std::vector<std::string>{"gate", "piece5"}));
+}
+
 WorldShape SphereAt(Vector3 c, float r) {
     WorldShape s;
     s.isSphere = true;
