@@ -4,7 +4,9 @@
 #include "platform/data/Field.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -36,10 +38,71 @@ void RailTiler::Update() {
     if (spline && spline->Version() != builtVersion) Refresh();
 }
 
+namespace {
+
+// Everything that shapes a rail mesh, compared bit for bit.
+struct RailInputs {
+    ObjectId piece;
+    uint32_t pieceVersion = 0;
+    std::vector<float> numbers;  // the spline's nodes, the scale, the offset, the spline-to-holder matrix
+
+    void Add(Vector3 v) { numbers.insert(numbers.end(), {v.x, v.y, v.z}); }
+    bool operator==(const RailInputs& o) const {
+        return piece == o.piece && pieceVersion == o.pieceVersion && numbers.size() == o.numbers.size() &&
+               std::memcmp(numbers.data(), o.numbers.data(), numbers.size() * sizeof(float)) == 0;
+    }
+};
+
+RailInputs InputsOf(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder, Vector3 offset, Vector3 scale) {
+    RailInputs inputs{piece.Id(), piece.Version(), {}};
+    for (const SplineNode& node : curve.Nodes()) {
+        inputs.Add(node.position);
+        inputs.Add(node.direction);
+        inputs.Add(node.up);
+    }
+    inputs.Add(offset);
+    inputs.Add(scale);
+    inputs.numbers.insert(inputs.numbers.end(), std::begin(splineToHolder.m), std::end(splineToHolder.m));
+    return inputs;
+}
+
+// The rails built last, most recent first. Tiling is the costliest step of loading the game
+// scene, and every load lays the same rails.
+class BuiltRails {
+public:
+    static std::shared_ptr<Mesh> Find(const RailInputs& inputs) {
+        auto& all = Entries();
+        auto it = std::find_if(all.begin(), all.end(), [&](const auto& entry) { return entry.first == inputs; });
+        if (it == all.end()) return nullptr;
+        std::rotate(all.begin(), it, it + 1);
+        return all.front().second;
+    }
+    static void Keep(RailInputs inputs, std::shared_ptr<Mesh> mesh) {
+        auto& all = Entries();
+        if (all.size() == CAPACITY) all.pop_back();
+        all.emplace(all.begin(), std::move(inputs), std::move(mesh));
+    }
+
+private:
+    static constexpr size_t CAPACITY = 8;  // two rails at a few ramp heights
+    static std::vector<std::pair<RailInputs, std::shared_ptr<Mesh>>>& Entries() {
+        static std::vector<std::pair<RailInputs, std::shared_ptr<Mesh>>> entries;
+        return entries;
+    }
+};
+
+} // namespace
+
 void RailTiler::Refresh() {
     SceneObject* holder = Holder();
     if (!holder || !spline || !mesh) return;
-    BuildMesh(*spline, *mesh, holder->GetTransform().WorldToLocalMatrix() * spline->GetTransform().LocalToWorldMatrix());
+    const Matrix4x4 splineToHolder = holder->GetTransform().WorldToLocalMatrix() * spline->GetTransform().LocalToWorldMatrix();
+    RailInputs inputs = InputsOf(*spline, *mesh, splineToHolder, offset, scale);
+    generated = BuiltRails::Find(inputs);
+    if (!generated) {
+        generated = BuildMesh(*spline, *mesh, splineToHolder);
+        BuiltRails::Keep(std::move(inputs), generated);
+    }
     builtVersion = spline->Version();
     auto* renderer = holder->GetComponent<MeshRenderer>();
     if (!renderer) renderer = holder->AddComponent<MeshRenderer>();
@@ -64,7 +127,7 @@ struct PieceSamples {
 
 } // namespace
 
-void RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder) {
+std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder) const {
     const Bounds& bounds = piece.GetBounds();
     const float zMin = bounds.Min().z, pieceLength = (bounds.Max().z - zMin) * scale.z;
     const int count = pieceLength > 0 ? std::max(1, static_cast<int>(std::ceil(curve.Length() / pieceLength))) : 0;
@@ -85,8 +148,9 @@ void RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x
         }
         for (uint32_t index : piece.Indices()) indices.push_back(base + index);
     }
-    if (!generated) generated = std::make_unique<Mesh>();
-    generated->SetGeometry(std::move(positions), std::move(normals), std::move(uvs), std::move(indices));
+    auto built = std::make_shared<Mesh>();
+    built->SetGeometry(std::move(positions), std::move(normals), std::move(uvs), std::move(indices));
+    return built;
 }
 
 } // namespace platform

@@ -3,6 +3,10 @@
 // its extent along z, times `scale.z`) are laid end to end along the curve, bent to follow it and
 // shifted sideways by `offset`, and merged into one mesh drawn by a child object of the tiler
 // that it makes when enabled if it has no child. The rail is rebuilt when the spline changes.
+// Built rails are kept by everything that shapes them (the spline's nodes, the piece and its
+// version, scale, offset and where the holder sits), so a scene loaded again, or a ramp set back
+// to a height it had, takes its rail mesh without tiling it anew. Rail meshes are shared assets:
+// treat GeneratedMesh() as read-only.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
@@ -31,9 +35,9 @@ public:
 
 private:
     void Refresh();
-    void BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder);
+    std::shared_ptr<Mesh> BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder) const;
 
-    std::unique_ptr<Mesh> generated;
+    std::shared_ptr<Mesh> generated;
     uint32_t builtVersion = 0;
 };
 

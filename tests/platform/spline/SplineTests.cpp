@@ -88,4 +88,36 @@ TEST_F(Splines, ARailTilerLaysItsRailInAChildAndFollowsChanges) {
     EXPECT_NE(rail->Holder(), nullptr) << "enabling again makes a fresh holder";
 }
 
+RailTiler& Rail(const std::string& name, Spline& spline, Mesh& piece, Vector3 offset) {
+    SceneObject& object = SceneObject::Create(name);
+    object.SetActive(false);
+    auto* rail = object.AddComponent<RailTiler>();
+    rail->spline = &spline;
+    rail->mesh = &piece;
+    rail->offset = offset;
+    object.SetActive(true);
+    return *rail;
+}
+
+TEST_F(Splines, RailsLaidAgainWithTheSameInputsShareTheirMesh) {
+    Straight();
+    std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
+    RailTiler& left = Rail("left", spline, *cube, {-1, 0, 0});
+    const Mesh* laid = left.GeneratedMesh();
+    left.SetEnabled(false);
+    DestroyImmediate(left.Holder());
+    left.SetEnabled(true);
+    EXPECT_EQ(left.GeneratedMesh(), laid) << "a fresh holder, as each load of the game scene makes, takes the kept mesh";
+    EXPECT_EQ(Rail("left again", spline, *cube, {-1, 0, 0}).GeneratedMesh(), laid);
+    RailTiler& right = Rail("right", spline, *cube, {1, 0, 0});
+    EXPECT_NE(right.GeneratedMesh(), laid);
+    EXPECT_NEAR(right.GeneratedMesh()->GetBounds().Max().x, 1.5f, 1e-3f);
+
+    const std::vector<Vector3> wider{{-2, -0.5f, -0.5f}, {2, -0.5f, -0.5f}, {-2, -0.5f, 0.5f}};
+    cube->SetGeometry(wider, {}, {}, {0, 1, 2});
+    right.SetEnabled(false);
+    right.SetEnabled(true);
+    EXPECT_NEAR(right.GeneratedMesh()->GetBounds().Max().x, 3, 1e-3f) << "a changed piece is tiled anew";
+}
+
 } // namespace
