@@ -8,6 +8,8 @@
 #include "game/Stretcher.h"
 #include "modules/analytics/EventLogger.h"
 #include "modules/ui/UIViewController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
@@ -20,6 +22,14 @@ using KorvelModules::UI::UIViewController;
 
 LIFESPAN_REGISTER_COMPONENT(GameController)
 
+namespace {
+
+bool BootServicesRunning() {
+    return UIViewController::Instance() && PersistableState::Instance();
+}
+
+} // namespace
+
 void GameController::Fields(platform::FieldVisitor& f) {
     f("levelBuilder", levelBuilder);
     f("cameraFollower", cameraFollower);
@@ -31,7 +41,14 @@ void GameController::Fields(platform::FieldVisitor& f) {
     f("ramp", ramp);
 }
 
+// Opened without the boot scene (--scene Game), the round would fail at the first use of a
+// service; it says so once and keeps the whole scene still instead.
 void GameController::Awake() {
+    if (!BootServicesRunning()) {
+        platform::Log::Error("the game scene needs the services that the boot scene starts; start without --scene");
+        for (const auto& root : GetSceneObject().GetScene()->Roots()) root->SetActive(false);
+        return;
+    }
     instance = this;
     if (levelBuilder) levelBuilder->CreateLevel();
 }

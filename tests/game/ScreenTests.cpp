@@ -3,6 +3,7 @@
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/UiFrame.h"
 #include "progression/PersistableState.h"
 #include "progression/UpgradeController.h"
 #include "screens/LevelEndedView.h"
@@ -126,3 +127,14 @@ TEST(HudTexts, TheFlightFiguresUseTheirLabels) {
 }
 
 } // namespace
+
+TEST(GameSceneAlone, SaysItNeedsTheBootServicesAndStaysStill) {
+    testing_support::TestWorld world;
+    testing_support::LogCapture log;
+    platform::InstallUi(world.engine.runtime);
+    ASSERT_TRUE(world.engine.StartScene("Game"));
+    world.Step(10);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << log.All();
+    EXPECT_TRUE(log.Contains("needs the services that the boot scene starts")) << log.All();
+    EXPECT_EQ(GameController::Instance(), nullptr);
+}
