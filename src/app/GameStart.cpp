@@ -39,6 +39,15 @@ std::string SceneList(const std::vector<std::string>& scenes) {
 
 } // namespace
 
+std::optional<int> AutoplayExitStatus(Autoplay::State state) {
+    switch (state) {
+    case Autoplay::State::Playing: return std::nullopt;
+    case Autoplay::State::Finished: return 0;
+    case Autoplay::State::TimedOut: return 1;
+    }
+    return std::nullopt;
+}
+
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options) {
     // The loader has named each fault in a line of its own.
     if (!options.inputScript.empty() && !platform::LoadInputScript(options.inputScript, engine.script)) return 2;

@@ -3,6 +3,7 @@
 // engine's options from the command line, and the first scene (build index 0, or the one
 // --scene names).
 #include "app/CommandLine.h"
+#include "game/Autoplay.h"
 #include "platform/Engine.h"
 
 #include <optional>
@@ -19,3 +20,7 @@ void ConfigureServices(platform::Engine& engine, const AppOptions& options);
 // (2 for an --input file with errors, or for an unknown --scene after one line listing the
 // scenes; 1 when the scene fails), or nothing when the frame loop may start.
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options);
+
+// The exit status once the autoplay bot has stopped: 0 when its rounds are done, 1 when a round
+// timed out; nothing while it plays.
+std::optional<int> AutoplayExitStatus(Autoplay::State state);

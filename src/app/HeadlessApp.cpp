@@ -16,13 +16,7 @@ namespace {
 std::optional<int> AfterFrame(platform::Engine& engine, platform::CommandFeed& feed, std::optional<Autoplay>& bot) {
     feed.RunPending(std::cout);
     if (engine.runtime.quitRequested) return 0;
-    if (!bot) return std::nullopt;
-    switch (bot->AfterFrame(std::cout)) {
-    case Autoplay::State::Playing: return std::nullopt;
-    case Autoplay::State::Finished: return 0;
-    case Autoplay::State::TimedOut: return 1;
-    }
-    return std::nullopt;
+    return bot ? AutoplayExitStatus(bot->AfterFrame(std::cout)) : std::nullopt;
 }
 
 } // namespace

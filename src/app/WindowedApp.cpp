@@ -45,7 +45,7 @@ public:
             if (!PumpEvents()) return 0;
             engine.runtime.Step(FrameTime());
             feed.RunPending(std::cout);
-            if (bot && bot->AfterFrame(std::cout) != Autoplay::State::Playing) return 0;
+            if (std::optional<int> stop = BotStop()) return *stop;
             platform::ApplySdlCursor(engine.input);
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
             window.Swap();
@@ -56,6 +56,13 @@ public:
     }
 
 private:
+    // Once the bot stops, its last frame is still the picture a --screenshot asks for.
+    std::optional<int> BotStop() {
+        const std::optional<int> status = bot ? AutoplayExitStatus(bot->AfterFrame(std::cout)) : std::nullopt;
+        if (status && !options.screenshot.empty() && SaveScreenshot() != 0) return 1;
+        return status;
+    }
+
     // --fixed-step makes a windowed run repeat exactly (screenshots); the clock still paces it.
     float FrameTime() {
         const float real = clock.NextDelta();
