@@ -28,7 +28,9 @@ void LevelEndedView::Start() {
     }
     const float z = GameController::Instance()->player->GetTransform().LocalPosition().z;
     coinsToGive = UpgradeController::Instance()->GetIncome(z);
-    coinAmount->SetText("$" + std::to_string(coinsToGive));
+    std::string reward(1, '$');  // not "$" + text: GCC 12 warns falsely of overlapping copies there
+    reward += std::to_string(coinsToGive);
+    coinAmount->SetText(reward);
     coinAmountBackCopy->SetText(coinAmount->Text());
 }
 
