@@ -22,7 +22,7 @@ SceneObject& SceneObject::Create(std::string name) {
 
 void SceneObject::LinkTo(SceneObject* newParent) {
     parent = newParent;
-    transform.WorldChanged();
+    transform.BasisChanged();
     RefreshActiveInHierarchy();
 }
 

@@ -15,7 +15,7 @@ void Transform::Fields(FieldVisitor& f) {
     f("position", localPosition);
     f("rotation", localRotation);
     f("scale", localScale);
-    WorldChanged();  // the visitor may have written any of them
+    BasisChanged();  // the visitor may have written any of them
 }
 
 Transform* Transform::Parent() const {
@@ -36,12 +36,17 @@ void Transform::SetLocalPosition(Vector3 value) {
 void Transform::SetLocalScale(Vector3 value) {
     if (value == localScale) return;
     localScale = value;
-    WorldChanged();
+    BasisChanged();
 }
 
 void Transform::SetRotationValue(Quaternion value) {
     if (SameRotation(value, localRotation)) return;
     localRotation = value;
+    BasisChanged();
+}
+
+void Transform::BasisChanged() {
+    basisStale = true;
     WorldChanged();
 }
 
@@ -53,11 +58,25 @@ void Transform::WorldChanged() {
 
 const Transform::WorldValues& Transform::Recompute() const {
     const Transform* parent = Parent();
+    if (!parent && !basisStale) return MoveRoot();
     const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     cached.matrix = parentWorld ? parentWorld->matrix * local : local;
     cached.rotation = parentWorld ? (parentWorld->rotation * localRotation).Normalized() : localRotation;
     cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;
+    cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
+    cached.hasInverse = false;
+    worldStale = basisStale = false;
+    return cached;
+}
+
+// A root that only moved keeps its matrix's rotation and scale columns: writing the translation
+// column alone gives the matrix TRS would, bit for bit, at a fraction of the cost (the crowd
+// walks every frame).
+const Transform::WorldValues& Transform::MoveRoot() const {
+    cached.matrix(0, 3) = localPosition.x;
+    cached.matrix(1, 3) = localPosition.y;
+    cached.matrix(2, 3) = localPosition.z;
     cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
     cached.hasInverse = false;
     worldStale = false;

@@ -63,14 +63,17 @@ private:
     };
     const WorldValues& World() const { return worldStale ? Recompute() : cached; }
     const WorldValues& Recompute() const;
+    const WorldValues& MoveRoot() const;
     // Marks the world values of this transform and its subtree stale. A stale transform's
     // subtree is stale already, which keeps repeated changes cheap.
     void WorldChanged();
+    void BasisChanged();  // its rotation, scale or parent changed: the matrix is rebuilt whole
     void SetRotationValue(Quaternion value);
     void MoveUnder(Transform* newParent);
 
     mutable WorldValues cached;
     mutable bool worldStale = true;
+    mutable bool basisStale = true;  // only read for roots: false when just the position moved
 
     Vector3 localPosition;
     Quaternion localRotation;

@@ -63,6 +63,33 @@ TEST_F(Hierarchy, MovingUnderAHiddenParentHidesTheChild) {
 }
 
 
+TEST(RootTransform, KeepsTheMatrixOfItsCurrentValuesThroughMovesTurnsAndReparenting) {
+    Runtime runtime;
+    Transform& walker = SceneObject::Create("walker").GetTransform();
+    Transform& stand = SceneObject::Create("stand").GetTransform();
+    stand.SetLocalPosition({0, 2, 0});
+    stand.SetLocalScale({3, 3, 3});
+    walker.SetLocalRotation(Quaternion::Euler(0, 37, 0));
+    walker.SetLocalScale({1, 2, 1});
+    const auto expectTrs = [&](const char* after) {
+        EXPECT_EQ(walker.LocalToWorldMatrix(), Matrix4x4::TRS(walker.LocalPosition(), walker.LocalRotation(), walker.LocalScale()))
+            << after;
+        EXPECT_EQ(walker.Position(), walker.LocalPosition()) << after;
+    };
+    expectTrs("first read");
+    for (int step = 1; step <= 3; ++step) {
+        walker.SetLocalPosition({0.1f * step, 0, 2.2f * step});
+        expectTrs("a step");
+    }
+    walker.SetLocalEulerAngles({0, 80, 0});
+    expectTrs("a turn");
+    walker.SetParent(&stand, false);
+    EXPECT_TRUE(test::Near(walker.Position(), walker.LocalPosition() * 3 + Vector3{0, 2, 0}, 1e-4f));
+    walker.SetParent(nullptr, false);
+    walker.SetLocalPosition({4, 0, 4});
+    expectTrs("back at the root");
+}
+
 // A field visitor that writes one vector field, as the loader and the inspector do.
 class VectorWriter final : public FieldVisitor {
 public:
