@@ -1,10 +1,13 @@
 #pragma once
 // The line that travels 10 units ahead of the baby with a label of the years travelled. Its
-// local z is also the distance recorded as the best at the end of a round.
+// local z is also the distance recorded as the best at the end of a round. The label is written
+// only when the tenth it shows changes (or something else wrote it), so a flight formats its
+// text a few times a second instead of every frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/TextLabel.h"
 
+#include <limits>
 #include <string>
 
 class DistanceLine final : public platform::Behaviour {
@@ -16,4 +19,11 @@ public:
     void Fields(platform::FieldVisitor& f) override;
 
     static std::string YearsText(float years);  // "8.5 years": exactly one decimal, a point as separator
+
+private:
+    void ShowYears(platform::TextLabel& label, float years);
+
+    double shownTenths = std::numeric_limits<double>::quiet_NaN();  // years × 10 as the text last written rounds it
+    bool shownNegative = false;
+    std::string shownText;
 };

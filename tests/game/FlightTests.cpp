@@ -114,6 +114,23 @@ TEST_F(Flight, YearsRiseLinearlyAcrossEachSegment) {
     EXPECT_EQ(DistanceLine::YearsText(0), "0.0 years");
 }
 
+TEST_F(Flight, TheYearsLabelShowsTheTenthReachedAndMendsAnyOtherText) {
+    const auto& segments = world.Hub().levelBuilder->LevelSegments();
+    const float start2 = segments[2]->GetTransform().LocalPosition().z;  // child: 3 to 12 years over 300
+    platform::TextLabel& label = *world.Hub().distanceLine->yearsLabel;
+    const auto yearsAt = [&](float z) {
+        baby.GetTransform().SetLocalPosition({0, 0.5f, z});
+        world.Step();
+        return label.Text();
+    };
+    EXPECT_EQ(yearsAt(start2 + 150), "7.5 years");
+    EXPECT_EQ(yearsAt(start2 + 151), "7.5 years") << "7.53";
+    label.SetText("something else");
+    EXPECT_EQ(yearsAt(start2 + 151), "7.5 years");
+    EXPECT_EQ(yearsAt(start2 + 152), "7.6 years") << "7.56";
+    EXPECT_EQ(yearsAt(-20), "0.0 years");
+}
+
 TEST_F(Flight, AThrowBouncesOnceLandsSlowsDownAndEndsTheRoundOnce) {
     SetLaunchSpeed(100);
     baby.babyCarriage->GetSceneObject().SetActive(false);  // a landing on the ground
