@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/animation/CameraCulling.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
@@ -30,6 +31,7 @@ LIFESPAN_REGISTER_COMPONENT(Animator)
 void Animator::Fields(FieldVisitor& f) {
     f("controller", controller);
     f("speed", speed);
+    f("cullBehindCamera", cullBehindCamera);
 }
 
 void Animator::Awake() {
@@ -52,6 +54,7 @@ void Animator::Rebind() {
     bindings.clear();
     boundTracks.clear();
     boundFirst = nullptr;
+    poseBehind = false;  // every part written so far is back at rest
     currentState.clear();
     if (controller) Enter(controller->defaultState);
 }
@@ -68,9 +71,10 @@ const AnimationState* Animator::State() const {
 }
 
 void Animator::Enter(const std::string& stateName) {
+    CatchUp(stateTime);
     currentState = stateName;
     stateTime = 0;
-    Apply();
+    Apply(0);
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -91,15 +95,37 @@ float Animator::CurrentStateLength(int) const {
 void Animator::Update() {
     const AnimationState* state = State();
     if (!state) return;
+    const float shownTime = stateTime;
     stateTime += Time::DeltaTime() * speed;
-    if (stateTime >= state->length) AdvanceEnd(*state);
-    Apply();
+    if (stateTime >= state->length) AdvanceEnd(*state, shownTime);
+    if (Culled()) {
+        poseBehind = true;
+    } else {
+        poseBehind = false;
+        Apply(stateTime);
+    }
 }
 
-void Animator::AdvanceEnd(const AnimationState& state) {
+void Animator::OnDisable() { CatchUp(stateTime); }  // the pose it freezes in
+
+bool Animator::Culled() const {
+    const SceneObject& object = GetSceneObject();
+    return cullBehindCamera && CameraCulling::FarBehindEveryCamera(GetTransform().Position(), object.layer, CULL_DISTANCE);
+}
+
+void Animator::CatchUp(float time) {
+    if (!poseBehind) return;
+    poseBehind = false;
+    Apply(time);
+}
+
+// shownTime: the clock of the last pose written or culled, which a state that follows keeps
+// on the parts it does not animate.
+void Animator::AdvanceEnd(const AnimationState& state, float shownTime) {
     if (state.loop && state.length > 0) {
         stateTime = std::fmod(stateTime, state.length);
     } else if (!state.next.empty() && controller->FindState(state.next)) {
+        CatchUp(shownTime);
         currentState = state.next;
         stateTime = 0;
     } else {
@@ -133,13 +159,13 @@ const std::vector<Animator::BoundTrack>& Animator::TracksOf(const AnimationState
     return boundTracks;
 }
 
-void Animator::Apply() {
+void Animator::Apply(float time) {
     const AnimationState* state = State();
     if (!state) return;
     for (const BoundTrack& bound : TracksOf(*state)) {
         Transform* part = bound.part.Get();
         if (!part) continue;
-        const Vector3 value = bound.track->Evaluate(stateTime);
+        const Vector3 value = bound.track->Evaluate(time);
         switch (bound.track->property) {
         case AnimatedProperty::Position: part->SetLocalPosition(value); break;
         case AnimatedProperty::Rotation: part->SetLocalEulerAngles(value); break;

@@ -9,6 +9,12 @@
 // each state's tracks are paired with their parts when it is first applied after a change of
 // state, so a frame does no string work. A controller is read as it is when a state is entered:
 // change its states before it plays, or call Rebind after changing them.
+//
+// With cullBehindCamera set, the parts are left unwritten while the object stands more than
+// CULL_DISTANCE behind every camera that draws it (a walking crowd behind the flying baby's
+// camera). Its clock runs on, and the pose it skipped is written before the object can be seen
+// again, before its state changes and when it is switched off, so every pose that can be seen
+// is the one it would have been.
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -22,6 +28,8 @@ class Animator final : public Behaviour {
     LIFESPAN_TYPE(Animator)
 public:
     float speed = 1;  // playback speed; stays as set until changed
+    bool cullBehindCamera = false;
+    static constexpr float CULL_DISTANCE = 20;  // world units behind a camera's plane; more than any character's reach
 
     void SetTrigger(const std::string& trigger);
     void Play(const std::string& stateName, int layer = 0);  // only layer 0 exists
@@ -37,6 +45,7 @@ public:
     void Fields(FieldVisitor& f) override;
     void Awake() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     struct Binding {
@@ -49,14 +58,17 @@ private:
     };
     const AnimationState* State() const;
     void Enter(const std::string& stateName);
-    void Apply();
-    void AdvanceEnd(const AnimationState& state);
+    void Apply(float time);
+    void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
+    bool Culled() const;
+    void AdvanceEnd(const AnimationState& state, float shownTime);
     Binding* Bind(const std::string& path);
     const std::vector<BoundTrack>& TracksOf(const AnimationState& state);
 
     Ref<AnimatorController> controller;
     std::string currentState;
     float stateTime = 0;
+    bool poseBehind = false;  // culled frames have left the parts behind the clock
     std::vector<std::pair<std::string, Binding>> bindings;  // by path, in the order first played
     // The state last found for currentState, kept while the controller holds it under that name.
     mutable const AnimatorController* foundIn = nullptr;

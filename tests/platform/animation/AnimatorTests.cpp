@@ -1,12 +1,37 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform;
 
 namespace {
+
+// A body with an arm holding a hand, animated by `controller`.
+struct Puppet {
+    Animator* animator = nullptr;
+    Transform* arm = nullptr;
+    Transform* hand = nullptr;
+};
+
+Puppet MakePuppet(AnimatorController& controller, Vector3 at = {}, bool cullBehindCamera = false) {
+    Puppet puppet;
+    SceneObject& body = SceneObject::Create("Body");
+    body.GetTransform().SetLocalPosition(at);
+    puppet.arm = &SceneObject::Create("Arm").GetTransform();
+    puppet.arm->SetParent(&body.GetTransform(), false);
+    puppet.hand = &SceneObject::Create("Hand").GetTransform();
+    puppet.hand->SetParent(puppet.arm, false);
+    puppet.hand->SetLocalPosition({1, 1, 1});
+    body.SetActive(false);
+    puppet.animator = body.AddComponent<Animator>();
+    puppet.animator->cullBehindCamera = cullBehindCamera;
+    puppet.animator->SetController(&controller);
+    body.SetActive(true);
+    return puppet;
+}
 
 class Animation : public ::testing::Test {
 protected:
@@ -17,16 +42,10 @@ protected:
         controller.defaultState = "Idle";
         controller.states = {idle, press, land};
         controller.transitions = {{"Press", "", "Press"}, {"Land", "Idle", "Land"}};
-        SceneObject& body = SceneObject::Create("Body");
-        arm = &SceneObject::Create("Arm").GetTransform();
-        arm->SetParent(&body.GetTransform(), false);
-        hand = &SceneObject::Create("Hand").GetTransform();
-        hand->SetParent(arm, false);
-        hand->SetLocalPosition({1, 1, 1});
-        body.SetActive(false);
-        animator = body.AddComponent<Animator>();
-        animator->SetController(&controller);
-        body.SetActive(true);
+        const Puppet puppet = MakePuppet(controller);
+        animator = puppet.animator;
+        arm = puppet.arm;
+        hand = puppet.hand;
     }
     void Seconds(float s) {
         for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) runtime.StepFixed();
@@ -112,6 +131,48 @@ TEST_F(Animation, AnotherControllerDrivesThePartsItNames) {
     Seconds(0.25f);
     EXPECT_NEAR(arm->LocalEulerAngles().z, 22.5f, 0.5f);
     EXPECT_EQ(hand->LocalPosition(), (Vector3{1, 1, 1})) << "the hand's rest pose came back with the first controller";
+}
+
+// Poses compared bit for bit: a culled animator must show exactly what it would have shown.
+void ExpectSamePose(const Puppet& culled, const Puppet& twin, const char* when) {
+    for (auto [a, b] : {std::pair{&culled.animator->GetTransform(), &twin.animator->GetTransform()},
+                        std::pair{culled.arm, twin.arm}, std::pair{culled.hand, twin.hand}}) {
+        const Quaternion qa = a->LocalRotation(), qb = b->LocalRotation();
+        EXPECT_TRUE(qa.x == qb.x && qa.y == qb.y && qa.z == qb.z && qa.w == qb.w) << when;
+        EXPECT_EQ(a->LocalPosition(), b->LocalPosition()) << when;
+        EXPECT_EQ(a->LocalScale(), b->LocalScale()) << when;
+    }
+}
+
+TEST_F(Animation, BehindEveryCameraPosesWaitAndAreWhatTheyWouldHaveBeenWhenSeen) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Camera>();
+    const Puppet culled = MakePuppet(controller, {0, 0, -50}, true);
+    const Puppet twin = MakePuppet(controller, {0, 0, -50});
+    Seconds(0.3f);
+    EXPECT_EQ(culled.arm->LocalEulerAngles().z, 0) << "50 units behind the camera nothing is written";
+    EXPECT_NEAR(twin.arm->LocalEulerAngles().z, 27, 0.5f);
+
+    culled.animator->SetTrigger("Press");
+    twin.animator->SetTrigger("Press");
+    ExpectSamePose(culled, twin, "a new state starts from the pose the old one had reached");
+    Seconds(0.6f);
+    eye.GetTransform().SetLocalPosition({0, 0, -100});
+    runtime.StepFixed();
+    ExpectSamePose(culled, twin, "seen again, after the pressed state ran into the idle one unseen");
+
+    eye.GetTransform().SetLocalPosition({0, 0, 0});
+    Seconds(0.2f);
+    culled.animator->SetEnabled(false);
+    twin.animator->SetEnabled(false);
+    ExpectSamePose(culled, twin, "switched off while unseen, it freezes in the pose it had reached");
+
+    eye.GetTransform().SetLocalPosition({0, 0, -100});
+    culled.animator->SetEnabled(true);
+    twin.animator->SetEnabled(true);
+    Seconds(0.1f);
+    ExpectSamePose(culled, twin, "back in view");
 }
 
 } // namespace
