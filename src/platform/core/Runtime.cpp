@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-Runtime* current = nullptr;
-
 template <class Fn>
 void ForEachBehaviour(SceneObject& object, Fn&& fn) {
     for (const auto& component : object.Components()) {
@@ -43,13 +41,6 @@ Runtime::~Runtime() {
     routines.StopEverything();
     current = previous;
 }
-
-Runtime& Runtime::Current() {
-    assert(current && "no runtime: create a platform::Runtime (or an Engine) first");
-    return *current;
-}
-
-Runtime* Runtime::CurrentOrNull() { return current; }
 
 void Runtime::Step(float dt) {
     AdvanceTime(dt);                                  // 1

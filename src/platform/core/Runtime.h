@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
 
+#include <cassert>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,8 +42,12 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* CurrentOrNull();
+    // Inline: every Time and Rng facade call of every behaviour goes through it.
+    static Runtime& Current() {
+        assert(current && "no runtime: create a platform::Runtime (or an Engine) first");
+        return *current;
+    }
+    static Runtime* CurrentOrNull() { return current; }
 
     void Step(float unscaledDeltaTime);
     void StepFixed() { Step(options.fixedDeltaTime); }
@@ -98,6 +103,7 @@ private:
     void EndBehaviour(Behaviour& behaviour);
     void DestroyAllIn(Scene& scene);
 
+    static inline Runtime* current = nullptr;
     RuntimeOptions options;
     std::unique_ptr<Scene> active, persistent;
     std::optional<std::string> pendingScene;
