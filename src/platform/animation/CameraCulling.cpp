@@ -31,6 +31,7 @@ const std::vector<CameraPlane>& PlanesOfThisFrame() {
     cache.planes.clear();
     Camera::CollectInDrawOrder(cache.cameras);
     for (Camera* camera : cache.cameras) {
+        if (camera->cullingMask == 0) continue;  // draws nothing
         const Transform& t = camera->GetTransform();
         cache.planes.push_back({camera, t.Position(), t.Forward(), camera->cullingMask, camera->nearClipPlane < 0});
     }
@@ -42,7 +43,7 @@ const std::vector<CameraPlane>& PlanesOfThisFrame() {
 bool CameraCulling::FarBehindEveryCamera(Vector3 point, int layer, float distance) {
     bool anyDraws = false;
     for (const CameraPlane& plane : PlanesOfThisFrame()) {
-        if (!plane.camera || (plane.cullingMask & Layers::Mask(layer)) == 0) continue;
+        if ((plane.cullingMask & Layers::Mask(layer)) == 0 || !plane.camera) continue;
         if (plane.seesBehind || Vector3::Dot(point - plane.position, plane.forward) >= -distance) return false;
         anyDraws = true;
     }
