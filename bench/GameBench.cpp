@@ -44,24 +44,40 @@ void BuildTheGameScene(benchmark::State& state) {
 }
 BENCHMARK(BuildTheGameScene)->Unit(benchmark::kMillisecond);
 
+// One timed frame in the air; a baby that came down is first thrown again from high up, untimed.
+void StepInTheAir(Game& game, Player& baby, benchmark::State& state) {
+    if (!baby.IsFlying()) {
+        state.PauseTiming();
+        baby.GetTransform().SetLocalPosition({0, 30, 100});
+        baby.StartFlying(1);
+        for (int i = 0; i < 10; ++i) game.engine.runtime.StepFixed();
+        state.ResumeTiming();
+    }
+    game.engine.runtime.StepFixed();
+}
+
 void FlightFrame(benchmark::State& state) {
     Game game;
     Player& baby = *GameController::Instance()->player;
     baby.GetSceneObject().SetActive(true);
     baby.StartFlying(1);
     for (int i = 0; i < 20; ++i) game.engine.runtime.StepFixed();
-    for (auto _ : state) {
-        if (!baby.IsFlying()) {  // keep it in the air: back to the launch before it lands
-            state.PauseTiming();
-            baby.GetTransform().SetLocalPosition({0, 30, 100});
-            baby.StartFlying(1);
-            for (int i = 0; i < 10; ++i) game.engine.runtime.StepFixed();
-            state.ResumeTiming();
-        }
-        game.engine.runtime.StepFixed();
-    }
+    for (auto _ : state) StepInTheAir(game, baby, state);
 }
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond);
+
+// A flight as the game flies it: the round started with its HUD, the stretcher run down the ramp
+// until it throws the baby, and the camera following the baby, so the crowd falls behind.
+void LaunchedFlightFrame(benchmark::State& state) {
+    Game game;
+    GameController& hub = *GameController::Instance();
+    Player& baby = *hub.player;
+    hub.StartLevel();
+    for (int i = 0; i < 60 * 60 && !baby.IsFlying(); ++i) game.engine.runtime.StepFixed();
+    for (int i = 0; i < 150; ++i) game.engine.runtime.StepFixed();  // the camera has reached the baby
+    for (auto _ : state) StepInTheAir(game, baby, state);
+}
+BENCHMARK(LaunchedFlightFrame)->Unit(benchmark::kMicrosecond);
 
 void AutoplayRounds(benchmark::State& state) {
     Game game;
