@@ -25,8 +25,6 @@ namespace {
 constexpr int SIZE = 64;  // pixels, square, so that the unit quad fills the view exactly
 constexpr Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
 
-std::string Show(Color32 c) { return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")"; }
-
 // Lighting dims and tints a little; the hue the texture gave must still dominate.
 bool Reddish(Color32 c) { return c.r > 80 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool Bluish(Color32 c) { return c.b > 80 && c.b > c.r + 60 && c.b > c.g + 60; }
@@ -82,15 +80,15 @@ protected:
 
 TEST_F(TexturedMaterial, BothTexelsShowInUvOrder) {
     const auto frame = Render();
-    EXPECT_TRUE(Reddish(Left(*frame))) << "u = 0 is on the left: " << Show(Left(*frame));
-    EXPECT_TRUE(Bluish(Right(*frame))) << Show(Right(*frame));
+    EXPECT_TRUE(Reddish(Left(*frame))) << "u = 0 is on the left: " << testing_support::ShowRgb(Left(*frame));
+    EXPECT_TRUE(Bluish(Right(*frame))) << testing_support::ShowRgb(Right(*frame));
 }
 
 TEST_F(TexturedMaterial, HalfATextureOfOffsetOnARepeatingTextureSwapsTheColours) {
     material.SetMainTextureOffset({0.5f, 0});
     const auto frame = Render();
-    EXPECT_TRUE(Bluish(Left(*frame))) << Show(Left(*frame));
-    EXPECT_TRUE(Reddish(Right(*frame))) << Show(Right(*frame));
+    EXPECT_TRUE(Bluish(Left(*frame))) << testing_support::ShowRgb(Left(*frame));
+    EXPECT_TRUE(Reddish(Right(*frame))) << testing_support::ShowRgb(Right(*frame));
 }
 
 TEST_F(TexturedMaterial, ScaleRepeatsTheTextureAcrossTheQuad) {
@@ -105,15 +103,15 @@ TEST_F(TexturedMaterial, ScaleRepeatsTheTextureAcrossTheQuad) {
 TEST_F(TexturedMaterial, TheMaterialColourTintsTheTexture) {
     material.SetMainColor({0, 1, 1, 1});  // no red: the red texel goes dark
     const auto frame = Render();
-    EXPECT_LT(Left(*frame).r, 40) << Show(Left(*frame));
-    EXPECT_TRUE(Bluish(Right(*frame))) << Show(Right(*frame));
+    EXPECT_LT(Left(*frame).r, 40) << testing_support::ShowRgb(Left(*frame));
+    EXPECT_TRUE(Bluish(Right(*frame))) << testing_support::ShowRgb(Right(*frame));
 }
 
 TEST_F(TexturedMaterial, ChangedPixelsAreUploadedForTheNextFrame) {
     Render();
     redBlue.SetPixel(0, 0, BLUE);
     const auto frame = Render();
-    EXPECT_TRUE(Bluish(Left(*frame))) << Show(Left(*frame));
+    EXPECT_TRUE(Bluish(Left(*frame))) << testing_support::ShowRgb(Left(*frame));
 }
 
 TEST_F(TexturedMaterial, AWhiteTextureDrawsExactlyAsNoTexture) {
@@ -123,7 +121,7 @@ TEST_F(TexturedMaterial, AWhiteTextureDrawsExactlyAsNoTexture) {
     const auto white = Texture::Solid(Color::White());
     material.SetMainTexture(white.get());
     const Color32 textured = Left(*Render());
-    EXPECT_EQ(textured, plain) << Show(textured) << " against " << Show(plain);
+    EXPECT_EQ(textured, plain) << testing_support::ShowRgb(textured) << " against " << testing_support::ShowRgb(plain);
 }
 
 } // namespace

@@ -18,10 +18,6 @@ bool Near(Color32 a, Color32 b, int tolerance = 2) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-std::string Show(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
-}
-
 // Pixels of `frame` inside `area` (whole pixels, y up) for which `test` holds.
 int CountPixels(const Texture& frame, Rect area, const std::function<bool(Color32)>& test) {
     int count = 0;
@@ -66,7 +62,7 @@ TEST_F(Gl2DRendererTest, RectsFillExactlyTheirPixels) {
                           {300, 150, false}, {200, 99, false}, {200, 200, false}};
     for (const Case& c : cases) {
         const Color32 pixel = frame->GetPixel(c.x, c.y);
-        EXPECT_TRUE(c.inside ? Near(pixel, {255, 0, 0, 255}) : IsBackground(pixel)) << c.x << ", " << c.y << " " << Show(pixel);
+        EXPECT_TRUE(c.inside ? Near(pixel, {255, 0, 0, 255}) : IsBackground(pixel)) << c.x << ", " << c.y << " " << testing_support::ShowRgb(pixel);
     }
 }
 
@@ -77,10 +73,10 @@ TEST_F(Gl2DRendererTest, AnAlphaGroupOfAHalfHalvesTheColour) {
     draw.FillRect({200, 0, 100, 100}, {1, 0, 0, 1});
     draw.PopAlpha();
     const auto frame = Render();
-    EXPECT_TRUE(Near(frame->GetPixel(50, 50), {128, 128, 128, 255})) << Show(frame->GetPixel(50, 50));
+    EXPECT_TRUE(Near(frame->GetPixel(50, 50), {128, 128, 128, 255})) << testing_support::ShowRgb(frame->GetPixel(50, 50));
     const Color32 expected{static_cast<uint8_t>((255 + BACKGROUND32.r) / 2), static_cast<uint8_t>(BACKGROUND32.g / 2),
                            static_cast<uint8_t>(BACKGROUND32.b / 2), 255};
-    EXPECT_TRUE(Near(frame->GetPixel(250, 50), expected)) << Show(frame->GetPixel(250, 50));
+    EXPECT_TRUE(Near(frame->GetPixel(250, 50), expected)) << testing_support::ShowRgb(frame->GetPixel(250, 50));
 }
 
 TEST_F(Gl2DRendererTest, RoundedRectsCutTheirCornersWithASoftEdge) {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <stb/stb_image_write.h>
 
+#include <sstream>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -64,7 +65,7 @@ void WarmUpDriver() {
 } // namespace
 
 GlTestContext::GlTestContext(int w, int h) : width(w), height(h) {
-    DriverAllocations unchecked;
+    [[maybe_unused]] DriverAllocations unchecked;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         problem = std::string("SDL video does not start: ") + SDL_GetError();
@@ -87,7 +88,7 @@ GlTestContext::GlTestContext(int w, int h) : width(w), height(h) {
 }
 
 GlTestContext::~GlTestContext() {
-    DriverAllocations unchecked;
+    [[maybe_unused]] DriverAllocations unchecked;
     if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
     if (colour) glDeleteRenderbuffers(1, &colour);
     if (context) SDL_GL_DeleteContext(context);
@@ -128,6 +129,12 @@ bool GlTestContext::WritePng(const platform::Texture& frame, const std::string& 
         topRowFirst.insert(topRowFirst.end(), row, row + frame.Width());
     }
     return stbi_write_png(path.c_str(), frame.Width(), frame.Height(), 4, topRowFirst.data(), frame.Width() * 4) != 0;
+}
+
+std::string ShowRgb(platform::Color32 c) {
+    std::ostringstream text;
+    text << '(' << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';
+    return text.str();
 }
 
 } // namespace testing_support

@@ -36,4 +36,7 @@ private:
     unsigned framebuffer = 0, colour = 0;
 };
 
+// "(r, g, b)", for failure messages about read-back pixels.
+std::string ShowRgb(platform::Color32 c);
+
 } // namespace testing_support
