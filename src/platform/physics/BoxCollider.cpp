@@ -14,17 +14,19 @@ void BoxCollider::Fields(FieldVisitor& f) {
     f("size", size);
 }
 
-WorldShape BoxCollider::ComputeWorldShape() const {
-    const Matrix4x4 world = GetTransform().LocalToWorldMatrix();
+WorldShape BoxCollider::Shape(bool withAxes) const {
+    const Matrix4x4& world = GetTransform().LocalToWorldMatrix();
     WorldShape shape;
     shape.center = world.MultiplyPoint3x4(center);
     const Vector3 local[3] = {Vector3::Right() * size.x, Vector3::Up() * size.y, Vector3::Forward() * size.z};
     Vector3 extent;
     for (int i = 0; i < 3; ++i) {
         const Vector3 axis = world.MultiplyVector(local[i]);
-        const float length = axis.Magnitude();
-        shape.axes[i] = length > 0 ? axis / length : local[i].Normalized();
-        shape.halfExtents[i] = length * 0.5f;
+        if (withAxes) {
+            const float length = axis.Magnitude();
+            shape.axes[i] = length > 0 ? axis / length : local[i].Normalized();
+            shape.halfExtents[i] = length * 0.5f;
+        }
         extent += Vector3{std::fabs(axis.x), std::fabs(axis.y), std::fabs(axis.z)} * 0.5f;
     }
     shape.boundsMin = shape.center - extent;

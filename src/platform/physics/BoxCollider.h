@@ -9,7 +9,11 @@ class BoxCollider final : public Collider {
 public:
     Vector3 size = Vector3::One();
     void Fields(FieldVisitor& f) override;
-    WorldShape ComputeWorldShape() const override;
+    WorldShape ComputeWorldShape() const override { return Shape(true); }
+    WorldShape ComputeWorldBounds() const override { return Shape(false); }
+
+private:
+    WorldShape Shape(bool withAxes) const;
 };
 
 } // namespace platform

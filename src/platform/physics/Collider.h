@@ -30,6 +30,9 @@ public:
     bool IsActive() const;  // enabled and its object active in the hierarchy
 
     virtual WorldShape ComputeWorldShape() const = 0;
+    // The center and the bounds only, equal to those of ComputeWorldShape(); a shape may leave
+    // its axes out here, as a collider far from every trigger needs no more.
+    virtual WorldShape ComputeWorldBounds() const { return ComputeWorldShape(); }
 
     void OnAttach() override;
     void OnDetach() override;

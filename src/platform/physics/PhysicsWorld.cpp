@@ -113,35 +113,48 @@ void PhysicsWorld::CollectContacts() {
     activeMovers.clear();
     for (ObjectId id : movers) {
         Collider* mover = Find(id);
-        if (mover && mover->IsActive()) activeMovers.push_back({mover, mover->ComputeWorldShape()});
+        if (!mover || !mover->IsActive()) continue;
+        const bool trigger = mover->IsTrigger();
+        activeMovers.push_back({mover, trigger ? mover->ComputeWorldShape() : mover->ComputeWorldBounds(), trigger});
     }
     // A contact needs a trigger, so moving pairs are only looked for around moving triggers: a
     // crowd of solid walkers costs nothing among itself.
     for (size_t i = 0; i < activeMovers.size(); ++i) {
-        const MovingShape& a = activeMovers[i];
+        MovingShape& a = activeMovers[i];
         if (a.collider->IsTrigger()) {
             for (size_t j = 0; j < activeMovers.size(); ++j) {
-                const MovingShape& b = activeMovers[j];
-                if (j != i && (!b.collider->IsTrigger() || j < i)) AddIfTouching(*a.collider, a.shape, *b.collider, b.shape);
+                MovingShape& b = activeMovers[j];
+                if (j == i || (b.collider->IsTrigger() && j > i) || !BoundsOverlap(a.shape, b.shape)) continue;
+                AddIfTouching(*a.collider, a.shape, *b.collider, Completed(b));
             }
         }
-        TestMoverAgainstStatics(*a.collider, a.shape);
+        TestMoverAgainstStatics(a);
     }
 }
 
-void PhysicsWorld::TestMoverAgainstStatics(Collider& mover, const WorldShape& shape) {
+const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {
+    if (!mover.complete) {
+        mover.shape = mover.collider->ComputeWorldShape();
+        mover.complete = true;
+    }
+    return mover.shape;
+}
+
+void PhysicsWorld::TestMoverAgainstStatics(MovingShape& mover) {
     if (buckets.empty()) return;
     ++query;  // a still in several of the mover's buckets is tested once
     const int last = static_cast<int>(buckets.size()) - 1;
-    const int from = std::max(0, static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket);
-    const int to = std::min(last, static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket);
-    const std::vector<std::vector<uint32_t>>& candidates = mover.IsTrigger() ? buckets : triggerBuckets;
+    const int from = std::max(0, static_cast<int>(std::floor(mover.shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket);
+    const int to = std::min(last, static_cast<int>(std::floor(mover.shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket);
+    const std::vector<std::vector<uint32_t>>& candidates = mover.collider->IsTrigger() ? buckets : triggerBuckets;
     for (int b = from; b <= to; ++b) {
         for (uint32_t index : candidates[b]) {
             if (visited[index] == query) continue;
             visited[index] = query;
-            Collider* still = Find(sortedStills[index].id);
-            if (still && still->IsActive()) AddIfTouching(mover, shape, *still, sortedStills[index].shape);
+            const Still& still = sortedStills[index];
+            if (!BoundsOverlap(mover.shape, still.shape)) continue;
+            Collider* collider = Find(still.id);
+            if (collider && collider->IsActive()) AddIfTouching(*mover.collider, Completed(mover), *collider, still.shape);
         }
     }
 }

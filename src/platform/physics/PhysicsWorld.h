@@ -4,8 +4,9 @@
 // tested every frame against every other collider; the still ones are kept in buckets along z
 // (the track's axis) with their shapes computed once, so a track of 2000 ground pieces costs a
 // moving collider only the few pieces in its own buckets, however long some still collider is.
-// A solid mover can only touch triggers, so it looks only at the buckets' triggers: a walking
-// crowd passes over the ground without testing it.
+// A solid mover can only touch triggers, so it looks only at the buckets' triggers, and its exact
+// shape is worked out only once its bounds meet a trigger's: a walking crowd passes over the
+// ground without testing it.
 // Move a still collider by code only before its first frame, or call SyncStatics() afterwards.
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
@@ -48,7 +49,13 @@ private:
     static bool HasBody(const Collider& collider);
     void RebuildStatics();
     void CollectContacts();
-    void TestMoverAgainstStatics(Collider& mover, const WorldShape& shape);
+    struct MovingShape {
+        Collider* collider;
+        WorldShape shape;
+        bool complete;  // false: bounds only, until they meet a trigger's
+    };
+    static const WorldShape& Completed(MovingShape& mover);
+    void TestMoverAgainstStatics(MovingShape& mover);
     void AddIfTouching(Collider& a, const WorldShape& shapeA, Collider& b, const WorldShape& shapeB);
     void DeliverNewContacts();
     static void Deliver(Collider& to, Collider& other);
@@ -65,10 +72,6 @@ private:
     int firstBucket = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
-    struct MovingShape {
-        Collider* collider;
-        WorldShape shape;
-    };
     std::vector<MovingShape> activeMovers;  // this frame's, reused
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;

@@ -132,6 +132,19 @@ TEST_F(Contacts, ASolidMoverMeetsStillTriggersAmongSolidPiecesEvenOnesMadeTrigge
     EXPECT_EQ(Log(walker), (std::vector<std::string>{"gate", "piece5"}));
 }
 
+TEST_F(Contacts, AMovingTriggerMeetsATurnedSolidMoverOnlyWhereItReallyIs) {
+    SceneObject& plank = Box("plank", {0, 0, 0}, {6, 1, 0.2f});
+    plank.AddComponent<Rigidbody>();
+    plank.GetTransform().SetLocalEulerAngles({0, 45, 0});
+    SceneObject& ball = Ball("ball", {1.5f, 0, 1.5f});
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(ball).empty()) << "inside the plank's bounds, but beside the plank";
+    ball.GetTransform().SetLocalPosition({1.5f, 0, -1.5f});
+    runtime.StepFixed();
+    EXPECT_EQ(Log(ball), (std::vector<std::string>{"plank"}));
+    EXPECT_EQ(Log(plank), (std::vector<std::string>{"ball"}));
+}
+
 WorldShape SphereAt(Vector3 c, float r) {
     WorldShape s;
     s.isSphere = true;
