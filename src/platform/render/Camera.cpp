@@ -2,7 +2,6 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/InstanceList.h"
 #include "platform/render/Screen.h"
 
 #include <algorithm>
@@ -23,10 +22,6 @@ namespace {
 bool Renders(const Camera& camera) { return camera.GetSceneObject().IsLive() && camera.IsActiveAndEnabled(); }
 
 } // namespace
-
-Camera::Camera() { InstanceList<Camera>::Add(this); }
-
-Camera::~Camera() { InstanceList<Camera>::Remove(this); }
 
 Camera* Camera::Main() {
     for (Camera* camera : InstanceList<Camera>::All()) {

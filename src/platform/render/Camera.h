@@ -17,6 +17,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
+#include "platform/render/InstanceList.h"
 #include "platform/render/Ray.h"
 #include "platform/render/RenderDevice.h"
 
@@ -32,9 +33,6 @@ struct EnumNames<CameraClearFlags> {
 class Camera final : public Behaviour {
     LIFESPAN_TYPE(Camera)
 public:
-    Camera();
-    ~Camera() override;
-
     float depth = 0;                                           // draw order, lower first
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color backgroundColor{0.62f, 0.80f, 0.95f, 1};             // a soft sky blue
@@ -75,6 +73,7 @@ public:
 
 private:
     ViewportRect rect;
+    InstanceList<Camera>::Entry listed{this};
 };
 
 } // namespace platform

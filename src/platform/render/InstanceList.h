@@ -1,10 +1,11 @@
 #pragma once
 // Every existing instance of one component type, in creation order, so that the renderer and
-// lookups such as Camera::Main() need not walk the scene tree. A type adds itself in its
-// constructor and removes itself in its destructor; the list therefore never holds a dead
-// instance, but it does hold instances of templates and of objects not yet in a live scene,
-// which callers skip (SceneObject::IsLive).
-#include <algorithm>
+// lookups such as Camera::Main() need not walk the scene tree. A type lists itself by holding an
+// Entry member; the list therefore never holds a dead instance, but it does hold instances of
+// templates and of objects not yet in a live scene, which callers skip (SceneObject::IsLive).
+// A destroyed instance leaves a hole that the next All() closes in one pass, so tearing down a
+// scene of thousands of instances costs linear time, not quadratic.
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -12,17 +13,54 @@ namespace platform {
 template <class T>
 class InstanceList {
 public:
-    static const std::vector<T*>& All() { return Storage(); }
-    static void Add(T* instance) { Storage().push_back(instance); }  // from T's constructor
-    static void Remove(T* instance) {                                 // from T's destructor
-        std::vector<T*>& all = Storage();
-        all.erase(std::find(all.begin(), all.end(), instance));
+    class Entry {
+    public:
+        explicit Entry(T* instance) : index(Storage().instances.size()) {
+            Storage().instances.push_back(instance);
+            Storage().entries.push_back(this);
+        }
+        ~Entry() {
+            Lists& lists = Storage();
+            lists.instances[index] = nullptr;
+            lists.entries[index] = nullptr;
+            ++lists.holes;
+        }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+
+    private:
+        friend InstanceList;
+        size_t index;
+    };
+
+    static const std::vector<T*>& All() {
+        Lists& lists = Storage();
+        if (lists.holes > 0) Compact(lists);
+        return lists.instances;
     }
 
 private:
-    static std::vector<T*>& Storage() {
-        static std::vector<T*> all;
-        return all;
+    struct Lists {
+        std::vector<T*> instances;
+        std::vector<Entry*> entries;  // entries[i] is instances[i]'s, to renumber on compaction
+        size_t holes = 0;
+    };
+    static Lists& Storage() {
+        static Lists lists;
+        return lists;
+    }
+    static void Compact(Lists& lists) {
+        size_t kept = 0;
+        for (size_t i = 0; i < lists.instances.size(); ++i) {
+            if (!lists.entries[i]) continue;
+            lists.instances[kept] = lists.instances[i];
+            lists.entries[kept] = lists.entries[i];
+            lists.entries[kept]->index = kept;
+            ++kept;
+        }
+        lists.instances.resize(kept);
+        lists.entries.resize(kept);
+        lists.holes = 0;
     }
 };
 

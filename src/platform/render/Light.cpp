@@ -2,15 +2,10 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
-#include "platform/render/InstanceList.h"
 
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(Light)
-
-Light::Light() { InstanceList<Light>::Add(this); }
-
-Light::~Light() { InstanceList<Light>::Remove(this); }
 
 Vector3 Light::Direction() const { return GetTransform().Forward().Normalized(); }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/InstanceList.h"
 
 #include <vector>
 
@@ -13,9 +14,6 @@ namespace platform {
 class Light final : public Behaviour {
     LIFESPAN_TYPE(Light)
 public:
-    Light();
-    ~Light() override;
-
     Color color{1.0f, 0.97f, 0.92f};  // a warm white
     float intensity = 0.7f;           // multiplies the colour; 0 switches the light off. With the
                                       // default ambient light, 0.7 keeps lit faces just short of white
@@ -24,6 +22,9 @@ public:
     static Light* Main();       // the light the renderer uses; nullptr when there is none
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    InstanceList<Light>::Entry listed{this};
 };
 
 } // namespace platform

@@ -2,15 +2,10 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
-#include "platform/render/InstanceList.h"
 
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(MeshRenderer)
-
-MeshRenderer::MeshRenderer() { InstanceList<MeshRenderer>::Add(this); }
-
-MeshRenderer::~MeshRenderer() { InstanceList<MeshRenderer>::Remove(this); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return InstanceList<MeshRenderer>::All(); }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/InstanceList.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
@@ -18,9 +19,6 @@ namespace platform {
 class MeshRenderer final : public Component {
     LIFESPAN_TYPE(MeshRenderer)
 public:
-    MeshRenderer();
-    ~MeshRenderer() override;
-
     Ref<Mesh> mesh;
     Ref<Material> material;  // shared; none draws in the renderer's plain fallback material
     bool enabled = true;
@@ -33,6 +31,9 @@ public:
     static const std::vector<MeshRenderer*>& All();  // every renderer that exists, live or not
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    InstanceList<MeshRenderer>::Entry listed{this};
 };
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
 #include "platform/math/Mathf.h"
-#include "platform/render/InstanceList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +11,6 @@
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(ParticleEffect)
-
-ParticleEffect::ParticleEffect() { InstanceList<ParticleEffect>::Add(this); }
-
-ParticleEffect::~ParticleEffect() { InstanceList<ParticleEffect>::Remove(this); }
 
 const std::vector<ParticleEffect*>& ParticleEffect::All() { return InstanceList<ParticleEffect>::All(); }
 

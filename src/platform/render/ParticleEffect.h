@@ -12,6 +12,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Random.h"
 #include "platform/math/Vector3.h"
+#include "platform/render/InstanceList.h"
 
 #include <vector>
 
@@ -25,8 +26,6 @@ public:
         float age = 0, lifetime = 1; // seconds
     };
 
-    ParticleEffect();
-    ~ParticleEffect() override;
 
     bool playOnAwake = true;
     bool looping = false;        // start a new cycle (and burst) each `duration` seconds
@@ -72,6 +71,7 @@ private:
     float cycleTime = 0;
     float owed = 0;  // fractional particles carried to the next step
     bool emitting = false;
+    InstanceList<ParticleEffect>::Entry listed{this};
 };
 
 } // namespace platform

@@ -2,16 +2,11 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
-#include "platform/render/InstanceList.h"
 #include "platform/render/Light.h"
 
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(RenderSettings)
-
-RenderSettings::RenderSettings() { InstanceList<RenderSettings>::Add(this); }
-
-RenderSettings::~RenderSettings() { InstanceList<RenderSettings>::Remove(this); }
 
 const RenderSettings* RenderSettings::Current() {
     for (const RenderSettings* settings : InstanceList<RenderSettings>::All()) {

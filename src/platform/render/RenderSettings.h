@@ -6,6 +6,7 @@
 //
 //   { "type": "RenderSettings", "ambientColor": "#6B6E7A", "skyColor": "#A8B8D0" }
 #include "platform/core/Component.h"
+#include "platform/render/InstanceList.h"
 #include "platform/render/RenderDevice.h"
 
 #include <vector>
@@ -15,9 +16,6 @@ namespace platform {
 class RenderSettings final : public Component {
     LIFESPAN_TYPE(RenderSettings)
 public:
-    RenderSettings();
-    ~RenderSettings() override;
-
     Color ambientColor = FrameLighting{}.ambientColor;  // reaches every surface; all of it facing down
     Color skyColor = FrameLighting{}.skyColor;          // what surfaces facing up receive
     float rimStrength = FrameLighting{}.rimStrength;    // 0..1, sky light on edges seen side-on
@@ -27,6 +25,9 @@ public:
     static FrameLighting Gather();
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    InstanceList<RenderSettings>::Entry listed{this};
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/InstanceList.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -31,10 +30,6 @@ bool DrawsBefore(const Canvas* a, const Canvas* b) {
 }
 
 } // namespace
-
-Canvas::Canvas() { InstanceList<Canvas>::Add(this); }
-
-Canvas::~Canvas() { InstanceList<Canvas>::Remove(this); }
 
 void Canvas::Fields(FieldVisitor& f) {
     f("renderMode", renderMode);

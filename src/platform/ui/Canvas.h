@@ -15,6 +15,7 @@
 #include "platform/data/Field.h"
 #include "platform/math/Rect.h"
 #include "platform/render/Camera.h"
+#include "platform/render/InstanceList.h"
 #include "platform/ui/UiSpace.h"
 
 #include <vector>
@@ -31,9 +32,6 @@ struct EnumNames<RenderMode> {
 class Canvas final : public Component {
     LIFESPAN_TYPE(Canvas)
 public:
-    Canvas();
-    ~Canvas() override;
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;   // the camera of a ScreenSpaceCamera canvas
     float planeDistance = 100; // world units in front of the camera; orders camera canvases
@@ -53,6 +51,9 @@ public:
     static Canvas* RootCanvasOf(const SceneObject& object);
 
     void Fields(FieldVisitor& f) override;
+
+private:
+    InstanceList<Canvas>::Entry listed{this};
 };
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/ui/ContentSizeFitter.h"
 
-#include "platform/render/InstanceList.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -9,10 +8,6 @@
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(ContentSizeFitter)
-
-ContentSizeFitter::ContentSizeFitter() { InstanceList<ContentSizeFitter>::Add(this); }
-
-ContentSizeFitter::~ContentSizeFitter() { InstanceList<ContentSizeFitter>::Remove(this); }
 
 const std::vector<EnumName>* EnumNames<FitMode>::Get() {
     static const std::vector<EnumName> names{{"Unconstrained", static_cast<int>(FitMode::Unconstrained)},

@@ -7,6 +7,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/data/Field.h"
 #include "platform/math/Rect.h"
+#include "platform/render/InstanceList.h"
 
 #include <vector>
 
@@ -25,8 +26,6 @@ struct EnumNames<FitMode> {
 class ContentSizeFitter final : public Behaviour {
     LIFESPAN_TYPE(ContentSizeFitter)
 public:
-    ContentSizeFitter();   // listed, so the layout pass knows whether it has anything to do
-    ~ContentSizeFitter() override;
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 
@@ -37,6 +36,7 @@ public:
 
 private:
     void FitAxis(RectTransform& rect, const GridLayoutGroup& grid, Rect parentRect, int axis) const;
+    InstanceList<ContentSizeFitter>::Entry listed{this};  // so the layout pass knows whether it has anything to do
 };
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/ui/GridLayoutGroup.h"
 
-#include "platform/render/InstanceList.h"
 
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
@@ -12,10 +11,6 @@
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(GridLayoutGroup)
-
-GridLayoutGroup::GridLayoutGroup() { InstanceList<GridLayoutGroup>::Add(this); }
-
-GridLayoutGroup::~GridLayoutGroup() { InstanceList<GridLayoutGroup>::Remove(this); }
 
 const std::vector<EnumName>* EnumNames<GridAxis>::Get() {
     static const std::vector<EnumName> names{{"Horizontal", static_cast<int>(GridAxis::Horizontal)},

@@ -11,6 +11,7 @@
 #include "platform/data/Field.h"
 #include "platform/math/Rect.h"
 #include "platform/math/Vector2.h"
+#include "platform/render/InstanceList.h"
 #include "platform/ui/TextAnchor.h"
 
 #include <vector>
@@ -34,8 +35,6 @@ struct EnumNames<GridConstraint> {
 class GridLayoutGroup final : public Behaviour {
     LIFESPAN_TYPE(GridLayoutGroup)
 public:
-    GridLayoutGroup();   // listed, so the layout pass knows whether it has anything to do
-    ~GridLayoutGroup() override;
     struct Padding {
         float left = 0, right = 0, top = 0, bottom = 0;  // canvas units
         void Fields(FieldVisitor& f);
@@ -72,6 +71,7 @@ private:
     Cells CellCounts(Vector2 size, int count) const;
     int Count() const;
     int FixedCount() const;
+    InstanceList<GridLayoutGroup>::Entry listed{this};  // so the layout pass knows whether it has anything to do
 };
 
 } // namespace platform
