@@ -84,15 +84,18 @@ void AutoplayRounds(benchmark::State& state) {
     std::ostringstream out;
     Autoplay bot(game.engine.script, AutoplaySkill::Perfect, 1 << 30, 1);
     int rounds = 0;
+    long frames = 0;
     for (auto _ : state) {
         const int target = bot.RoundsPlayed() + 1;
         while (bot.RoundsPlayed() < target) {
             game.engine.runtime.StepFixed();
             bot.AfterFrame(out);
+            ++frames;
         }
         ++rounds;
     }
     state.counters["rounds_per_s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
+    state.counters["frames_per_round"] = static_cast<double>(frames) / rounds;
 }
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60);
 
