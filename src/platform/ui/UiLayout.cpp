@@ -7,32 +7,51 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiTree.h"
 
+#include <unordered_set>
+
 namespace platform {
 namespace {
 
+// Only grids and size fitters move rectangles, so the walk goes down only the branches that hold
+// one that can act: the rest of the UI is left alone, however large.
 class LayoutVisitor final : public UiTree::Visitor {
 public:
+    template <class T>
+    void AddBranchesOf() {
+        for (const T* layout : InstanceList<T>::All()) {
+            const SceneObject& object = layout->GetSceneObject();
+            if (!layout->Enabled() || !object.IsLive() || !object.ActiveInHierarchy()) continue;
+            for (const SceneObject* at = &object; at && branches.insert(at).second; at = at->Parent()) {}
+        }
+    }
+    bool OnABranch(const SceneObject& object) const { return branches.contains(&object); }
+
     void BeforePlacing(SceneObject& object, Rect parentRect) override {
+        if (!OnABranch(object)) return;
         const auto* fitter = object.GetComponent<ContentSizeFitter>();
         if (fitter && fitter->Enabled()) fitter->Fit(parentRect);
     }
     bool Enter(const UiTree::Node& node) override {
+        if (!OnABranch(node.object)) return false;
         const auto* grid = node.object.GetComponent<GridLayoutGroup>();
         if (grid && grid->Enabled()) grid->SetLayout(node.placement.rect);
         return true;
     }
+
+private:
+    std::unordered_set<const SceneObject*> branches;  // every acting layout and its ancestors
 };
 
 } // namespace
 
 void UiLayout::Run() {
-    // Only grids and size fitters move rectangles; without any there is nothing to lay out.
-    if (InstanceList<GridLayoutGroup>::All().empty() && InstanceList<ContentSizeFitter>::All().empty()) return;
     LayoutVisitor visitor;
+    visitor.AddBranchesOf<GridLayoutGroup>();
+    visitor.AddBranchesOf<ContentSizeFitter>();
     // Layout only moves rectangles, so the canvas list cannot change while it is walked.
     for (Canvas* canvas : InstanceList<Canvas>::All()) {
         const SceneObject& object = canvas->GetSceneObject();
-        if (object.IsLive() && object.ActiveInHierarchy() && canvas->IsRootCanvas()) UiTree::Walk(*canvas, visitor);
+        if (visitor.OnABranch(object) && canvas->IsRootCanvas()) UiTree::Walk(*canvas, visitor);
     }
 }
 
