@@ -69,6 +69,24 @@ Matrix4x4 Camera::ProjectionMatrix() const {
                             orthographicSize, nearClipPlane, farClipPlane);
 }
 
+Camera::ClipInputs Camera::CurrentClipInputs() const {
+    const Transform& t = GetTransform();
+    const Quaternion r = t.Rotation();
+    return {t.Position(),
+            {r.x, r.y, r.z, r.w},
+            {Aspect(), orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, nearClipPlane, farClipPlane}};
+}
+
+const Matrix4x4& Camera::WorldToClipMatrix() const {
+    const ClipInputs inputs = CurrentClipInputs();
+    if (!hasWorldToClip || !(inputs == clipInputs)) {
+        worldToClip = ProjectionMatrix() * ViewMatrix();
+        clipInputs = inputs;
+        hasWorldToClip = true;
+    }
+    return worldToClip;
+}
+
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     const Rect pixels = PixelRect();
     return {pixels.width > 0 ? (screen.x - pixels.x) / pixels.width : 0,
@@ -81,7 +99,7 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 ndc = (ProjectionMatrix() * ViewMatrix()).MultiplyPoint(world);
+    const Vector3 ndc = WorldToClipMatrix().MultiplyPoint(world);
     const float distance = Vector3::Dot(world - GetTransform().Position(), GetTransform().Forward());
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
 }
@@ -89,7 +107,7 @@ Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
-    const Matrix4x4 clipToWorld = (ProjectionMatrix() * ViewMatrix()).Inverse();
+    const Matrix4x4 clipToWorld = WorldToClipMatrix().Inverse();
     const float x = viewport.x * 2 - 1, y = viewport.y * 2 - 1;
     const Vector3 nearPoint = clipToWorld.MultiplyPoint({x, y, -1});
     const Vector3 farPoint = clipToWorld.MultiplyPoint({x, y, 1});

@@ -17,6 +17,7 @@
 #include "platform/math/Color.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Rect.h"
+#include "platform/math/Vector3.h"
 #include "platform/render/InstanceList.h"
 #include "platform/render/Ray.h"
 #include "platform/render/RenderDevice.h"
@@ -55,6 +56,9 @@ public:
 
     Matrix4x4 ViewMatrix() const;        // world to GL eye space (right-handed, looking down -z)
     Matrix4x4 ProjectionMatrix() const;  // GL clip space, depth -1..1
+    // ProjectionMatrix() * ViewMatrix(), kept while the camera's pose, lens and aspect stay the
+    // same, so that projecting many points a frame builds it once.
+    const Matrix4x4& WorldToClipMatrix() const;
 
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
@@ -72,7 +76,18 @@ public:
     };
 
 private:
+    struct ClipInputs {
+        Vector3 position;
+        float rotation[4] = {};
+        float lens[6] = {};  // aspect, orthographic, its size, field of view, near and far planes
+        bool operator==(const ClipInputs&) const = default;
+    };
+    ClipInputs CurrentClipInputs() const;
+
     ViewportRect rect;
+    mutable ClipInputs clipInputs;
+    mutable Matrix4x4 worldToClip;
+    mutable bool hasWorldToClip = false;
     InstanceList<Camera>::Entry listed{this};
 };
 

@@ -138,6 +138,28 @@ TEST(CameraProjection, OrthographicKeepsSizeWithDistanceWherePerspectiveShrinks)
     EXPECT_GT(farX, 0.5f);
 }
 
+TEST(CameraProjection, TheKeptWorldToClipMatrixFollowsEveryChangeOfPoseLensAndScreen) {
+    RenderTestScene scene(500, 500);
+    Camera& camera = scene.AddCamera({0, 0, 0});
+    const Vector3 point{1, 2, 9};
+    const auto expectFresh = [&](const char* after) {
+        EXPECT_EQ(camera.WorldToClipMatrix(), camera.ProjectionMatrix() * camera.ViewMatrix()) << after;
+    };
+    expectFresh("first use");
+    const Vector3 before = camera.WorldToViewportPoint(point);
+    camera.GetTransform().SetPosition({0.5f, 0, 0});
+    expectFresh("a move");
+    EXPECT_LT(camera.WorldToViewportPoint(point).x, before.x);
+    camera.GetTransform().SetEulerAngles({0, 10, 0});
+    expectFresh("a turn");
+    camera.fieldOfView = 30;
+    expectFresh("a narrower lens");
+    camera.nearClipPlane = 1;
+    expectFresh("a nearer plane");
+    Screen::SetSize(800, 400);
+    expectFresh("a wider screen");
+}
+
 TEST(CameraProjection, ViewMatrixTurnsTheLeftHandedCameraIntoGlEyeSpace) {
     RenderTestScene scene;
     Camera& camera = scene.AddCamera({3, -1, 2}, {15, 40, 5});
