@@ -9,7 +9,7 @@
 #include "platform/math/Mathf.h"
 #include "toolkit/AnimationHelper.h"
 
-#include <cstdio>
+#include <charconv>
 
 using platform::Ref;
 using platform::TextLabel;
@@ -30,9 +30,11 @@ void LevelView::Fields(platform::FieldVisitor& f) {
 
 std::string LevelView::OneDecimal(float value) {
     const float tenths = static_cast<float>(platform::Mathf::RoundToInt(value * 10)) / 10;
+    // The shortest text that reads back as this float is its one-decimal form, and writing it
+    // costs far less than printf does on every HUD frame.
     char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(tenths));
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text, tenths);
+    return {text, written.ptr};
 }
 
 std::string LevelView::DistanceText(float z) {

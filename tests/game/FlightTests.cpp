@@ -176,7 +176,8 @@ TEST(LevelViewTexts, NumbersAreWrittenAsTheScreenShowsThem) {
     const std::pair<float, const char*> distances[] = {{999.6f, "Distance: 1000 "}, {1000, "Distance: 1000 "}, {1049, "Distance: 1 k"},
                                                        {1050, "Distance: 1 k"},    {1150, "Distance: 1.2 k"}, {12.4f, "Distance: 12 "}};
     for (auto [z, text] : distances) EXPECT_EQ(LevelView::DistanceText(z), text) << z;
-    const std::pair<float, const char*> tenths[] = {{12.0f, "12"}, {1.25f, "1.2"}, {2.25f, "2.2"}, {-3.46f, "-3.5"}, {0, "0"}};
+    const std::pair<float, const char*> tenths[] = {{12.0f, "12"}, {1.25f, "1.2"}, {2.25f, "2.2"}, {-3.46f, "-3.5"}, {0, "0"},
+                                                    {-0.04f, "0"},  {100.04f, "100"}, {54321.64f, "54321.6"}};
     for (auto [value, text] : tenths) EXPECT_EQ(LevelView::OneDecimal(value), text) << value;
 }
 
