@@ -23,10 +23,13 @@ void ScreenFollower::Update() {
     const Canvas* canvas = Canvas::RootCanvasOf(GetSceneObject());
     if (!camera || !rect || !canvas || !target) return;
     const Vector3 point = target->Position() + offset;
-    const Vector3 screen = camera->WorldToScreenPoint(point);
-    const bool visible = target->GetSceneObject().ActiveInHierarchy() && screen.z > camera->nearClipPlane && screen.z < maxDistance;
+    // The distance along the view decides visibility, so a far follower costs no projection.
+    const Transform& eye = camera->GetTransform();
+    const float distance = Vector3::Dot(point - eye.Position(), eye.Forward());
+    const bool visible = target->GetSceneObject().ActiveInHierarchy() && distance > camera->nearClipPlane && distance < maxDistance;
     if (shown) shown->SetActive(visible);
     if (!visible) return;
+    const Vector3 screen = camera->WorldToScreenPoint(point);
     const Rect pixels = canvas->PixelRect();
     const float scale = canvas->ScaleFactor();
     rect->SetAnchoredPosition({(screen.x - pixels.x) / scale, (screen.y - pixels.y) / scale});
