@@ -94,12 +94,9 @@ platform::Routine Player::WaitAndShowLevelEndedView(bool showLandAnimation) {
     PersistableState& state = *PersistableState::Instance();
     EventLogger::LogLevelCompleted(state.totalNumberOfThrows + 1);
     state.totalNumberOfThrows += 1;
-    PersistableStateController::Instance()->Save();
     const float lineZ = GameController::Instance()->distanceLine->GetTransform().LocalPosition().z;
-    if (lineZ > state.bestPosition) {
-        state.bestPosition = lineZ;
-        PersistableStateController::Instance()->Save();
-    }
+    if (lineZ > state.bestPosition) state.bestPosition = lineZ;
+    PersistableStateController::Instance()->Save();  // once for both: nothing can run between them
     if (showLandAnimation) {
         const Vector3 p = GetTransform().LocalPosition();
         GetTransform().SetLocalPosition({p.x, 0.1f, p.z});

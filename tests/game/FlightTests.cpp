@@ -17,6 +17,7 @@
 #include "support/MathExpect.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
 
@@ -155,6 +156,9 @@ TEST_F(Flight, AThrowBouncesOnceLandsSlowsDownAndEndsTheRoundOnce) {
     EXPECT_EQ(PersistableState::Instance()->totalNumberOfThrows, 1);
     const float line = world.Hub().distanceLine->GetTransform().LocalPosition().z;
     EXPECT_FLOAT_EQ(PersistableState::Instance()->bestPosition, line);
+    const auto saved = nlohmann::json::parse(world.engine.prefs.GetString("PersistableStateKey"));
+    EXPECT_EQ(saved.at("totalNumberOfThrows"), 1);
+    EXPECT_FLOAT_EQ(saved.at("bestPosition").get<float>(), line) << "the saved record holds the new best too";
     EXPECT_TRUE(world.StepUntil([&] { return world.engine.runtime.ActiveScene().Find("LevelEndedView"); }, 2));
     world.Step(120);
     EXPECT_EQ(PersistableState::Instance()->totalNumberOfThrows, 1) << "the round ends once";
