@@ -5,11 +5,10 @@
 #include "platform/data/CurveAsset.h"
 #include "platform/data/FieldJson.h"
 #include "platform/data/Instantiate.h"
+#include "platform/data/ParsedJsonFiles.h"
 #include "platform/data/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -37,19 +36,11 @@ public:
         };
     }
 
-    std::optional<Json> Parse() {
-        std::ifstream file(context.file, std::ios::binary);
-        if (!file) {
-            context.Error("", "cannot be read");
-            return std::nullopt;
-        }
-        std::stringstream text;
-        text << file.rdbuf();
-        Json parsed = Json::parse(text.str(), nullptr, false);
-        if (parsed.is_discarded()) {
-            context.Error("", "is not valid JSON");
-            return std::nullopt;
-        }
+    std::shared_ptr<const Json> Parse() {
+        ParsedJsonFiles::Problem problem;
+        std::shared_ptr<const Json> parsed = ParsedJsonFiles::Get(context.file, problem);
+        if (problem == ParsedJsonFiles::Problem::Unreadable) context.Error("", "cannot be read");
+        if (problem == ParsedJsonFiles::Problem::NotJson) context.Error("", "is not valid JSON");
         return parsed;
     }
 
@@ -222,7 +213,7 @@ private:
 
 bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_ptr<SceneObject>>& roots, Resources& resources) {
     TreeBuilder builder(path, resources);
-    std::optional<Json> data = builder.Parse();
+    std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return false;
     auto objects = data->is_object() ? data->find("objects") : data->end();
     if (objects == data->end() || !objects->is_array()) {
@@ -238,7 +229,7 @@ bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_pt
 
 std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path, Resources& resources) {
     TreeBuilder builder(path, resources);
-    std::optional<Json> data = builder.Parse();
+    std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
     std::unique_ptr<SceneObject> root = builder.BuildObject(*data, "");
     builder.ResolveReferences();
@@ -247,7 +238,7 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path,
 
 std::unique_ptr<Asset> SceneLoader::BuildAsset(const std::string& path, const std::string& name, Resources& resources) {
     TreeBuilder builder(path, resources);
-    std::optional<Json> data = builder.Parse();
+    std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
     auto typeKey = data->is_object() ? data->find("type") : data->end();
     const TypeInfo* type = typeKey != data->end() && typeKey->is_string() ? TypeRegistry::Find(typeKey->get<std::string>()) : nullptr;
