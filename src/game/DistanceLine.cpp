@@ -5,17 +5,18 @@
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 LIFESPAN_REGISTER_COMPONENT(DistanceLine)
 
 void DistanceLine::Fields(platform::FieldVisitor& f) { f("yearsLabel", yearsLabel); }
 
 std::string DistanceLine::YearsText(float years) {
+    // Asked for every HUD frame; to_chars writes the same digits as "%.1f" at a fraction of the cost.
     char text[48];
-    std::snprintf(text, sizeof text, "%.1f years", static_cast<double>(years));
-    return text;
+    const auto written = std::to_chars(text, text + sizeof text - 8, years, std::chars_format::fixed, 1);
+    return std::string(text, written.ptr) + " years";
 }
 
 void DistanceLine::UpdateTick() {

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace platform;
 using testing_support::RoundWorld;
@@ -113,6 +114,13 @@ TEST_F(Flight, YearsRiseLinearlyAcrossEachSegment) {
     }
     EXPECT_EQ(DistanceLine::YearsText(8.5f), "8.5 years");
     EXPECT_EQ(DistanceLine::YearsText(0), "0.0 years");
+    // Rounding as printf's "%.1f" does, ties and all, across the ages a flight reaches.
+    for (int hundredths = -10; hundredths <= 12000; ++hundredths) {
+        const float years = static_cast<float>(hundredths) / 100;
+        char expected[48];
+        std::snprintf(expected, sizeof expected, "%.1f years", static_cast<double>(years));
+        ASSERT_EQ(DistanceLine::YearsText(years), expected) << years;
+    }
 }
 
 TEST_F(Flight, TheYearsLabelShowsTheTenthReachedAndMendsAnyOtherText) {
