@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace platform {
 
@@ -19,13 +20,16 @@ const std::vector<EnumName>* EnumNames<CameraClearFlags>::Get() {
 
 namespace {
 
+// Compared for every caller of Main(), many a frame: a view compares the lengths first.
+constexpr std::string_view MAIN_CAMERA_TAG = "MainCamera";
+
 bool Renders(const Camera& camera) { return camera.GetSceneObject().IsLive() && camera.IsActiveAndEnabled(); }
 
 } // namespace
 
 Camera* Camera::Main() {
     for (Camera* camera : InstanceList<Camera>::All()) {
-        if (Renders(*camera) && camera->GetSceneObject().tag == "MainCamera") return camera;
+        if (Renders(*camera) && std::string_view(camera->GetSceneObject().tag) == MAIN_CAMERA_TAG) return camera;
     }
     return nullptr;
 }
