@@ -26,13 +26,12 @@ public:
     }
     bool OnABranch(const SceneObject& object) const { return branches.contains(&object); }
 
+    bool Wants(const SceneObject& child) override { return OnABranch(child); }
     void BeforePlacing(SceneObject& object, Rect parentRect) override {
-        if (!OnABranch(object)) return;
         const auto* fitter = object.GetComponent<ContentSizeFitter>();
         if (fitter && fitter->Enabled()) fitter->Fit(parentRect);
     }
     bool Enter(const UiTree::Node& node) override {
-        if (!OnABranch(node.object)) return false;
         const auto* grid = node.object.GetComponent<GridLayoutGroup>();
         if (grid && grid->Enabled()) grid->SetLayout(node.placement.rect);
         return true;

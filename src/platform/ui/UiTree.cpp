@@ -45,7 +45,7 @@ void UiTree::Walk(Canvas& canvas, Visitor& visitor) {
 
 void UiTree::VisitChildren(const Node& parent, Visitor& visitor) {
     for (const auto& child : parent.object.Children()) {
-        if (!child->ActiveSelf()) continue;
+        if (!child->ActiveSelf() || !visitor.Wants(*child)) continue;
         visitor.BeforePlacing(*child, parent.placement.rect);
         const Node node = ChildNode(parent, *child);
         if (visitor.Enter(node)) VisitChildren(node, visitor);

@@ -29,6 +29,9 @@ public:
     class Visitor {
     public:
         virtual ~Visitor() = default;
+        // false passes over a child and its subtree without placing it: a visitor that needs
+        // only a few branches saves placing the rest.
+        virtual bool Wants(const SceneObject&) { return true; }
         // Before a child is placed, with its parent's rectangle: the layout pass resizes it here.
         virtual void BeforePlacing(SceneObject&, Rect /*parentRect*/) {}
         virtual bool Enter(const Node& node) = 0;  // false skips the node's children

@@ -143,4 +143,21 @@ TEST_F(GridTest, AFitterSizesTheContainerToItsContentEachFrameUntilSwitchedOff) 
     EXPECT_EQ(rect->Size(), (Vector2{240, 0}));
 }
 
+TEST_F(GridTest, EachFrameLaysOutGridsDeepInTheTreeWhereTheirParentsPutThemAndOnlyEnabledOnes) {
+    SceneObject& panel = ui.Element(canvas, "Panel", ui_test::At({50, 50, 600, 800}));
+    SceneObject& inner = ui.Element(panel, "Inner", ui_test::At({20, 20, 400, 600}));
+    auto* innerGrid = inner.AddComponent<GridLayoutGroup>();
+    innerGrid->cellSize = {200, 80};
+    innerGrid->padding = {10, 30, 20, 40};
+    auto* option = ui.Element(inner, "Option", ui_test::At({0, 0, 5, 5})).GetComponent<RectTransform>();
+    SceneObject& off = ui.Element(panel, "Off", ui_test::At({0, 0, 300, 300}));
+    off.AddComponent<GridLayoutGroup>()->SetEnabled(false);
+    auto* leftAlone = ui.Element(off, "LeftAlone", ui_test::At({1, 2, 5, 5})).GetComponent<RectTransform>();
+
+    ui.Step();
+    const Rect innerRect = inner.GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(RectNear(option->ScreenRect(), {innerRect.x + 10, innerRect.yMax() - 20 - 80, 200, 80}));
+    EXPECT_EQ(leftAlone->Size(), (Vector2{5, 5})) << "a disabled grid places nothing";
+}
+
 } // namespace
