@@ -20,7 +20,8 @@ const std::vector<EnumName>* EnumNames<CameraClearFlags>::Get() {
 
 namespace {
 
-// Compared for every caller of Main(), many a frame: a view compares the lengths first.
+// Tested first for every camera on every call of Main(), many a frame: a view compares the
+// lengths before any character, and only the tagged camera is asked whether it renders.
 constexpr std::string_view MAIN_CAMERA_TAG = "MainCamera";
 
 bool Renders(const Camera& camera) { return camera.GetSceneObject().IsLive() && camera.IsActiveAndEnabled(); }
@@ -29,7 +30,7 @@ bool Renders(const Camera& camera) { return camera.GetSceneObject().IsLive() && 
 
 Camera* Camera::Main() {
     for (Camera* camera : InstanceList<Camera>::All()) {
-        if (Renders(*camera) && std::string_view(camera->GetSceneObject().tag) == MAIN_CAMERA_TAG) return camera;
+        if (std::string_view(camera->GetSceneObject().tag) == MAIN_CAMERA_TAG && Renders(*camera)) return camera;
     }
     return nullptr;
 }

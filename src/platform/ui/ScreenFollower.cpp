@@ -19,9 +19,7 @@ void ScreenFollower::Fields(FieldVisitor& f) {
 
 void ScreenFollower::Update() {
     const Camera* camera = Camera::Main();
-    auto* rect = GetComponent<RectTransform>();
-    const Canvas* canvas = Canvas::RootCanvasOf(GetSceneObject());
-    if (!camera || !rect || !canvas || !target) return;
+    if (!camera || !target) return;
     const Vector3 point = target->Position() + offset;
     // The distance along the view decides visibility, so a far follower costs no projection.
     const Transform& eye = camera->GetTransform();
@@ -29,6 +27,10 @@ void ScreenFollower::Update() {
     const bool visible = target->GetSceneObject().ActiveInHierarchy() && distance > camera->nearClipPlane && distance < maxDistance;
     if (shown) shown->SetActive(visible);
     if (!visible) return;
+    // Looked up only for a shown label: the walk up to the canvas costs more than the test above.
+    auto* rect = GetComponent<RectTransform>();
+    const Canvas* canvas = Canvas::RootCanvasOf(GetSceneObject());
+    if (!rect || !canvas) return;
     const Vector3 screen = camera->WorldToScreenPoint(point);
     const Rect pixels = canvas->PixelRect();
     const float scale = canvas->ScaleFactor();
