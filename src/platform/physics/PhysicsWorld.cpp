@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -72,35 +73,34 @@ void PhysicsWorld::SyncStatics() { stillsDirty = true; }
 
 void PhysicsWorld::RebuildStatics() {
     sortedStills.clear();
+    sortedStills.reserve(stills.size());
     for (ObjectId id : stills) {
         if (Collider* collider = Find(id)) sortedStills.push_back({id, collider->ComputeWorldShape(), collider->IsTrigger()});
     }
-    buckets.clear();
-    triggerBuckets.clear();
     visited.assign(sortedStills.size(), 0);
+    firstBucket = 0;
+    int count = 0;
     if (!sortedStills.empty()) {
-        float lowest = sortedStills[0].shape.boundsMin.z;
-        for (const Still& still : sortedStills) lowest = std::min(lowest, still.shape.boundsMin.z);
-        firstBucket = static_cast<int>(std::floor(lowest / BUCKET_LENGTH));
+        int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+        for (const Still& still : sortedStills) {
+            lowest = std::min(lowest, BucketOf(still.shape.boundsMin.z));
+            highest = std::max(highest, BucketOf(still.shape.boundsMax.z));
+        }
+        firstBucket = lowest;
+        count = highest - lowest + 1;
     }
-    for (uint32_t i = 0; i < sortedStills.size(); ++i) Bucket(i);
+    const uint32_t stillCount = static_cast<uint32_t>(sortedStills.size());
+    const auto rangeOf = [this](uint32_t i, int& from, int& to) {
+        from = BucketOf(sortedStills[i].shape.boundsMin.z) - firstBucket;
+        to = BucketOf(sortedStills[i].shape.boundsMax.z) - firstBucket;
+        return true;
+    };
+    buckets.Build(count, stillCount, rangeOf);
+    triggerBuckets.Build(count, stillCount, [&](uint32_t i, int& from, int& to) { return sortedStills[i].trigger && rangeOf(i, from, to); });
     stillsDirty = false;
 }
 
-void PhysicsWorld::Bucket(uint32_t stillIndex) {
-    const Still& still = sortedStills[stillIndex];
-    const WorldShape& shape = still.shape;
-    const int from = static_cast<int>(std::floor(shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket;
-    const int to = static_cast<int>(std::floor(shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket;
-    if (static_cast<int>(buckets.size()) <= to) {
-        buckets.resize(to + 1);
-        triggerBuckets.resize(to + 1);
-    }
-    for (int b = from; b <= to; ++b) {
-        buckets[b].push_back(stillIndex);
-        if (still.trigger) triggerBuckets[b].push_back(stillIndex);
-    }
-}
+int PhysicsWorld::BucketOf(float z) { return static_cast<int>(std::floor(z / BUCKET_LENGTH)); }
 
 void PhysicsWorld::FindAndDeliverContacts() {
     if (stillsDirty) RebuildStatics();
@@ -141,14 +141,14 @@ const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {
 }
 
 void PhysicsWorld::TestMoverAgainstStatics(MovingShape& mover) {
-    if (buckets.empty()) return;
+    if (buckets.BucketCount() == 0) return;
     ++query;  // a still in several of the mover's buckets is tested once
-    const int last = static_cast<int>(buckets.size()) - 1;
-    const int from = std::max(0, static_cast<int>(std::floor(mover.shape.boundsMin.z / BUCKET_LENGTH)) - firstBucket);
-    const int to = std::min(last, static_cast<int>(std::floor(mover.shape.boundsMax.z / BUCKET_LENGTH)) - firstBucket);
-    const std::vector<std::vector<uint32_t>>& candidates = mover.collider->IsTrigger() ? buckets : triggerBuckets;
+    const int last = buckets.BucketCount() - 1;
+    const int from = std::max(0, BucketOf(mover.shape.boundsMin.z) - firstBucket);
+    const int to = std::min(last, BucketOf(mover.shape.boundsMax.z) - firstBucket);
+    const BucketList& candidates = mover.collider->IsTrigger() ? buckets : triggerBuckets;
     for (int b = from; b <= to; ++b) {
-        for (uint32_t index : candidates[b]) {
+        for (uint32_t index : candidates.At(b)) {
             if (visited[index] == query) continue;
             visited[index] = query;
             const Still& still = sortedStills[index];

@@ -9,6 +9,7 @@
 // ground without testing it.
 // Move a still collider by code only before its first frame, or call SyncStatics() afterwards.
 #include "platform/core/Object.h"
+#include "platform/physics/BucketList.h"
 #include "platform/physics/Collider.h"
 
 #include <vector>
@@ -61,13 +62,13 @@ private:
     static void Deliver(Collider& to, Collider& other);
 
     static constexpr float BUCKET_LENGTH = 8;  // world units of z per bucket
-    void Bucket(uint32_t stillIndex);
+    static int BucketOf(float z);
 
     std::vector<ObjectId> movers, stills;
     std::vector<Still> sortedStills;
-    std::vector<std::vector<uint32_t>> buckets;         // indices into sortedStills, by z
-    std::vector<std::vector<uint32_t>> triggerBuckets;  // the same, triggers only
-    std::vector<uint32_t> visited;                      // per still: the query that last tested it
+    BucketList buckets;              // indices into sortedStills, by z from firstBucket
+    BucketList triggerBuckets;       // the same, triggers only
+    std::vector<uint32_t> visited;   // per still: the query that last tested it
     uint32_t query = 0;
     int firstBucket = 0;
     bool stillsDirty = false;
