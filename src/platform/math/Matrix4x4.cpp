@@ -64,18 +64,6 @@ Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     return w != 0 ? r / w : r;
 }
 
-Vector3 Matrix4x4::MultiplyPoint3x4(Vector3 p) const {
-    const Matrix4x4& a = *this;
-    return MultiplyVector(p) + Vector3{a(0, 3), a(1, 3), a(2, 3)};
-}
-
-Vector3 Matrix4x4::MultiplyVector(Vector3 v) const {
-    const Matrix4x4& a = *this;
-    return {a(0, 0) * v.x + a(0, 1) * v.y + a(0, 2) * v.z,
-            a(1, 0) * v.x + a(1, 1) * v.y + a(1, 2) * v.z,
-            a(2, 0) * v.x + a(2, 1) * v.y + a(2, 2) * v.z};
-}
-
 // GLM stores columns contiguously as well, so the arrays map one to one.
 Matrix4x4 Matrix4x4::Inverse() const {
     glm::mat4 g = glm::make_mat4(m);

@@ -24,9 +24,12 @@ struct Matrix4x4 {
     // Transforms a point including the perspective divide.
     Vector3 MultiplyPoint(Vector3 p) const;
     // Transforms a point by an affine matrix (bottom row ignored).
-    Vector3 MultiplyPoint3x4(Vector3 p) const;
+    Vector3 MultiplyPoint3x4(Vector3 p) const { return MultiplyVector(p) + Vector3{m[12], m[13], m[14]}; }
     // Transforms a direction (translation ignored).
-    Vector3 MultiplyVector(Vector3 v) const;
+    Vector3 MultiplyVector(Vector3 v) const {
+        return {m[0] * v.x + m[4] * v.y + m[8] * v.z, m[1] * v.x + m[5] * v.y + m[9] * v.z,
+                m[2] * v.x + m[6] * v.y + m[10] * v.z};
+    }
     // A singular matrix gives the zero matrix.
     Matrix4x4 Inverse() const;
     Matrix4x4 Transpose() const;

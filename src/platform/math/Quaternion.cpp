@@ -146,18 +146,4 @@ bool Quaternion::operator==(const Quaternion& o) const {
     return std::fabs(Dot(*this, o)) > 1 - 1e-6f;
 }
 
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w,
-            a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-// v' = v + 2w (u x v) + 2 u x (u x v), with u the vector part.
-Vector3 operator*(Quaternion q, Vector3 v) {
-    Vector3 u{q.x, q.y, q.z};
-    Vector3 t = 2.0f * Vector3::Cross(u, v);
-    return v + q.w * t + Vector3::Cross(u, t);
-}
-
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/math/Vector3.h"
 
-#include <cassert>
 #include <cmath>
 
 #include "platform/math/Mathf.h"
@@ -12,16 +11,6 @@ float Vector3::Magnitude() const { return std::sqrt(SqrMagnitude()); }
 Vector3 Vector3::Normalized() const {
     float length = Magnitude();
     return length > 1e-5f ? *this / length : Zero();
-}
-
-float& Vector3::operator[](int i) {
-    assert(i >= 0 && i < 3);
-    return i == 0 ? x : (i == 1 ? y : z);
-}
-
-float Vector3::operator[](int i) const {
-    assert(i >= 0 && i < 3);
-    return i == 0 ? x : (i == 1 ? y : z);
 }
 
 Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {

@@ -2,6 +2,8 @@
 
 #include "platform/math/Vector2.h"
 
+#include <cassert>
+
 namespace platform {
 
 // Left-handed: x right, y up, z forward.
@@ -14,8 +16,14 @@ struct Vector3 {
     Vector3 Normalized() const;
 
     // 0 is x, 1 is y, 2 is z.
-    float& operator[](int i);
-    float operator[](int i) const;
+    constexpr float& operator[](int i) {
+        assert(i >= 0 && i < 3);
+        return i == 0 ? x : (i == 1 ? y : z);
+    }
+    constexpr float operator[](int i) const {
+        assert(i >= 0 && i < 3);
+        return i == 0 ? x : (i == 1 ? y : z);
+    }
 
     constexpr Vector3& operator+=(Vector3 o) {
         x += o.x;
