@@ -19,9 +19,12 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
     WorldShape shape;
     shape.center = world.MultiplyPoint3x4(center);
     const Vector3 local[3] = {Vector3::Right() * size.x, Vector3::Up() * size.y, Vector3::Forward() * size.z};
+    const float sizes[3] = {size.x, size.y, size.z};
     Vector3 extent;
     for (int i = 0; i < 3; ++i) {
-        const Vector3 axis = world.MultiplyVector(local[i]);
+        // The matrix's column i is where the local axis goes; scaling it is the product with the
+        // box's edge, without the zeros.
+        const Vector3 axis = Vector3{world.m[4 * i], world.m[4 * i + 1], world.m[4 * i + 2]} * sizes[i];
         if (withAxes) {
             const float length = axis.Magnitude();
             shape.axes[i] = length > 0 ? axis / length : local[i].Normalized();
