@@ -8,8 +8,9 @@
 namespace platform {
 namespace {
 
+// A snapshot of a camera taken once a frame: a camera destroyed later in the frame still culls
+// as it stood, which no one can see.
 struct CameraPlane {
-    Ref<Camera> camera;
     Vector3 position, forward;
     unsigned cullingMask;
     bool seesBehind;  // a near plane behind the camera: it culls nothing
@@ -33,7 +34,7 @@ const std::vector<CameraPlane>& PlanesOfThisFrame() {
     for (Camera* camera : cache.cameras) {
         if (camera->cullingMask == 0) continue;  // draws nothing
         const Transform& t = camera->GetTransform();
-        cache.planes.push_back({camera, t.Position(), t.Forward(), camera->cullingMask, camera->nearClipPlane < 0});
+        cache.planes.push_back({t.Position(), t.Forward(), camera->cullingMask, camera->nearClipPlane < 0});
     }
     return cache.planes;
 }
@@ -43,7 +44,7 @@ const std::vector<CameraPlane>& PlanesOfThisFrame() {
 bool CameraCulling::FarBehindEveryCamera(Vector3 point, int layer, float distance) {
     bool anyDraws = false;
     for (const CameraPlane& plane : PlanesOfThisFrame()) {
-        if ((plane.cullingMask & Layers::Mask(layer)) == 0 || !plane.camera) continue;
+        if ((plane.cullingMask & Layers::Mask(layer)) == 0) continue;
         if (plane.seesBehind || Vector3::Dot(point - plane.position, plane.forward) >= -distance) return false;
         anyDraws = true;
     }
