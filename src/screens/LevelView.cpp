@@ -29,11 +29,21 @@ void LevelView::Fields(platform::FieldVisitor& f) {
 }
 
 std::string LevelView::OneDecimal(float value) {
-    const float tenths = static_cast<float>(platform::Mathf::RoundToInt(value * 10)) / 10;
-    // The shortest text that reads back as this float is its one-decimal form, and writing it
-    // costs far less than printf does on every HUD frame.
+    const int tenths = platform::Mathf::RoundToInt(value * 10);
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, tenths);
+    // The HUD writes four of these a frame. Below 100000 the whole tenths written with a point
+    // are exactly the shortest text of the rounded float, and cost a fraction of it.
+    if (tenths > -1000000 && tenths < 1000000) {
+        const int magnitude = tenths < 0 ? -tenths : tenths;
+        char* end = std::to_chars(text + (tenths < 0), text + sizeof text, magnitude / 10).ptr;
+        if (tenths < 0) text[0] = '-';
+        if (magnitude % 10 != 0) {
+            *end++ = '.';
+            *end++ = static_cast<char>('0' + magnitude % 10);
+        }
+        return {text, end};
+    }
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(tenths) / 10);
     return {text, written.ptr};
 }
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -191,6 +192,13 @@ TEST(LevelViewTexts, NumbersAreWrittenAsTheScreenShowsThem) {
     const std::pair<float, const char*> tenths[] = {{12.0f, "12"}, {1.25f, "1.2"}, {2.25f, "2.2"}, {-3.46f, "-3.5"}, {0, "0"},
                                                     {-0.04f, "0"},  {100.04f, "100"}, {54321.64f, "54321.6"}};
     for (auto [value, text] : tenths) EXPECT_EQ(LevelView::OneDecimal(value), text) << value;
+    // Everywhere, the text is the shortest one that reads back as the rounded float.
+    for (float value : {-0.06f, -1.94f, 0.05f, 9.96f, 99999.94f, 123456.7f, 3.4e7f, -8.8e9f}) {
+        const float rounded = static_cast<float>(Mathf::RoundToInt(value * 10)) / 10;
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, rounded).ptr;
+        EXPECT_EQ(LevelView::OneDecimal(value), std::string(shortest, end)) << value;
+    }
 }
 
 } // namespace
