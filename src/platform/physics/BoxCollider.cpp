@@ -14,11 +14,21 @@ void BoxCollider::Fields(FieldVisitor& f) {
     f("size", size);
 }
 
+namespace {
+
+// The box's own axis i along an edge that the world squashed to nothing: a unit axis, or none
+// for an edge of no length.
+Vector3 LocalAxis(int i, float edge) {
+    const Vector3 units[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    return (units[i] * edge).Normalized();
+}
+
+} // namespace
+
 WorldShape BoxCollider::Shape(bool withAxes) const {
     const Matrix4x4& world = GetTransform().LocalToWorldMatrix();
     WorldShape shape;
     shape.center = world.MultiplyPoint3x4(center);
-    const Vector3 local[3] = {Vector3::Right() * size.x, Vector3::Up() * size.y, Vector3::Forward() * size.z};
     const float sizes[3] = {size.x, size.y, size.z};
     Vector3 extent;
     for (int i = 0; i < 3; ++i) {
@@ -27,7 +37,7 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
         const Vector3 axis = Vector3{world.m[4 * i], world.m[4 * i + 1], world.m[4 * i + 2]} * sizes[i];
         if (withAxes) {
             const float length = axis.Magnitude();
-            shape.axes[i] = length > 0 ? axis / length : local[i].Normalized();
+            shape.axes[i] = length > 0 ? axis / length : LocalAxis(i, sizes[i]);
             shape.halfExtents[i] = length * 0.5f;
         }
         extent += Vector3{std::fabs(axis.x), std::fabs(axis.y), std::fabs(axis.z)} * 0.5f;
