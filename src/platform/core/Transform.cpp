@@ -77,7 +77,7 @@ const Transform::WorldValues& Transform::MoveRoot() const {
     cached.matrix(0, 3) = localPosition.x;
     cached.matrix(1, 3) = localPosition.y;
     cached.matrix(2, 3) = localPosition.z;
-    cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
+    cached.position = localPosition;  // what the matrix gives for the origin, without the products
     cached.hasInverse = false;
     worldStale = false;
     return cached;
