@@ -42,6 +42,11 @@ public:
 
     template <class T> T* AddComponent();
     Component& AddComponent(std::unique_ptr<Component> component);
+    // Room for this many components and children, for a copy that knows how many it will add.
+    void Reserve(size_t componentCount, size_t childCount) {
+        components.reserve(componentCount);
+        children.reserve(childCount);
+    }
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;

@@ -21,14 +21,22 @@ public:
     void Visit(const char*, void* field, const FieldType& type) override { slots.push_back({field, &type}); }
 };
 
+bool MayHoldReferences(const FieldType& type) {
+    return type.kind == FieldKind::Ref || type.kind == FieldKind::List || type.kind == FieldKind::Record;
+}
+
+// Copies the collected fields in order. With `references`, it also notes the copied fields that
+// may hold references, so that remapping them afterwards need not visit every field again.
 class Applier final : public FieldVisitor {
 public:
     const std::vector<FieldSlot>& source;
+    std::vector<FieldSlot>* references;
     size_t next = 0;
-    explicit Applier(const std::vector<FieldSlot>& from) : source(from) {}
+    Applier(const std::vector<FieldSlot>& from, std::vector<FieldSlot>* noted) : source(from), references(noted) {}
     void Visit(const char*, void* field, const FieldType& type) override {
         assert(next < source.size() && source[next].type == &type && "a type lists different fields for two instances");
         type.copy(field, source[next++].field);
+        if (references && MayHoldReferences(type)) references->push_back({field, &type});
     }
 };
 
@@ -36,8 +44,6 @@ public:
 class Remapper final : public FieldVisitor {
 public:
     void Visit(const char*, void* field, const FieldType& type) override { Remap(field, type); }
-
-private:
     void Remap(void* field, const FieldType& type) {
         switch (type.kind) {
         case FieldKind::Ref:
@@ -57,8 +63,18 @@ std::unique_ptr<Component> NewComponentLike(const Component& original) {
     return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
 }
 
-std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<Component*>& copied) {
+void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* references) {
+    static thread_local std::vector<FieldSlot> slots;
+    slots.clear();
+    Collector collector(slots);
+    from.Fields(collector);
+    Applier applier(slots, references);
+    to.Fields(applier);
+}
+
+std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {
     auto copy = std::make_unique<SceneObject>(original.name);
+    copy->Reserve(original.Components().size(), original.Children().size());
     copy->tag = original.tag;
     copy->layer = original.layer;
     copy->SetActive(original.ActiveSelf());
@@ -71,11 +87,10 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector
     const_cast<Transform&>(source).copyTwin = &t;
     for (const auto& component : original.Components()) {
         Component& added = copy->AddComponent(NewComponentLike(*component));
-        CopyFields(added, *component);
+        CopyFieldsNoting(added, *component, &references);
         component->copyTwin = &added;
-        copied.push_back(&added);
     }
-    for (const auto& child : original.Children()) copy->AdoptChild(CopyObject(*child, copied));
+    for (const auto& child : original.Children()) copy->AdoptChild(CopyObject(*child, references));
     return copy;
 }
 
@@ -88,20 +103,13 @@ void ClearTwins(const SceneObject& original) {
 
 } // namespace
 
-void CopyFields(Component& to, Component& from) {
-    static thread_local std::vector<FieldSlot> slots;
-    slots.clear();
-    Collector collector(slots);
-    from.Fields(collector);
-    Applier applier(slots);
-    to.Fields(applier);
-}
+void CopyFields(Component& to, Component& from) { CopyFieldsNoting(to, from, nullptr); }
 
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
-    std::vector<Component*> copied;
-    std::unique_ptr<SceneObject> copy = CopyObject(original, copied);
+    std::vector<FieldSlot> references;
+    std::unique_ptr<SceneObject> copy = CopyObject(original, references);
     Remapper remapper;
-    for (Component* component : copied) component->Fields(remapper);
+    for (const FieldSlot& slot : references) remapper.Remap(slot.field, *slot.type);
     ClearTwins(original);
     return copy;
 }
