@@ -61,7 +61,9 @@ float Camera::Aspect() const {
 
 Matrix4x4 Camera::ViewMatrix() const {
     const Transform& t = GetTransform();
-    Matrix4x4 view = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+    // The inverse of a rotation and a move, built directly: turn back, then move back.
+    const Quaternion back = Quaternion::Inverse(t.Rotation());
+    Matrix4x4 view = Matrix4x4::TRS(back * -t.Position(), back, Vector3::One());
     // Negating eye z makes the left-handed camera (looking along +z) a right-handed GL one.
     for (int col = 0; col < 4; ++col) view(2, col) = -view(2, col);
     return view;
