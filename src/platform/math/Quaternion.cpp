@@ -57,14 +57,27 @@ float ToWrappedDegrees(double radians) {
     return Mathf::Repeat(static_cast<float>(radians * Mathf::Rad2Deg), 360.0f);
 }
 
+// Sine and cosine of half the angle. Most animated rotations turn about one or two axes, and a
+// zero angle needs no trigonometry.
+void HalfSinCos(float degrees, float& s, float& c) {
+    if (degrees == 0) {
+        s = 0;
+        c = 1;
+        return;
+    }
+    const float half = degrees * (Mathf::Deg2Rad * 0.5f);
+    s = std::sin(half);
+    c = std::cos(half);
+}
+
 }  // namespace
 
-// Ry * Rx * Rz multiplied out, so animated bones pay for three sin/cos pairs and nothing else.
+// Ry * Rx * Rz multiplied out, so animated bones pay for at most three sin/cos pairs.
 Quaternion Quaternion::Euler(Vector3 degrees) {
-    const float halfToRad = Mathf::Deg2Rad * 0.5f;
-    const float sx = std::sin(degrees.x * halfToRad), cx = std::cos(degrees.x * halfToRad);
-    const float sy = std::sin(degrees.y * halfToRad), cy = std::cos(degrees.y * halfToRad);
-    const float sz = std::sin(degrees.z * halfToRad), cz = std::cos(degrees.z * halfToRad);
+    float sx, cx, sy, cy, sz, cz;
+    HalfSinCos(degrees.x, sx, cx);
+    HalfSinCos(degrees.y, sy, cy);
+    HalfSinCos(degrees.z, sz, cz);
     return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
             cy * cx * cz + sy * sx * sz};
 }
