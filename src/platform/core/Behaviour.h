@@ -35,7 +35,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing and notes so, and the runtime then leaves the behaviour out of
+    // its update loop: the many behaviours without a per-frame step cost nothing per frame.
+    virtual void Update() { defaultUpdate = true; }
+    bool HasDefaultUpdate() const { return defaultUpdate; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -47,6 +50,7 @@ private:
     bool started = false;
     bool enabledNotified = false;  // OnEnable ran and OnDisable has not yet
     bool hasRoutines = false;
+    bool defaultUpdate = false;  // its Update was found to be the empty default
     uint64_t creationSequence = 0;
 };
 

@@ -91,24 +91,29 @@ void Runtime::RunDueStarts() {
     });
 }
 
+namespace {
+
+// Destroyed, or found on its first call to have the empty default Update: either way the loop
+// has nothing more to do for it.
+bool OutOfTheLoop(ObjectId id) {
+    const auto* behaviour = static_cast<const Behaviour*>(Object::Find(id));
+    return !behaviour || behaviour->HasDefaultUpdate();
+}
+
+} // namespace
+
 void Runtime::RunUpdates() {
     const size_t count = behaviours.size();  // behaviours made during this step start next frame
-    size_t dead = 0;
+    size_t leaving = 0;
     for (size_t i = 0; i < count; ++i) {
         auto* behaviour = static_cast<Behaviour*>(Object::Find(behaviours[i]));
-        if (!behaviour) {
-            ++dead;
+        if (!behaviour || behaviour->HasDefaultUpdate()) {
+            ++leaving;
             continue;
         }
         if (behaviour->started && behaviour->IsActiveAndEnabled()) behaviour->Update();
     }
-    if (dead * 2 > behaviours.size()) {
-        std::erase_if(behaviours, [](ObjectId id) { return Object::Find(id) == nullptr; });
-    }
-}
-
-size_t Runtime::LiveBehaviourCount() const {
-    return std::count_if(behaviours.begin(), behaviours.end(), [](ObjectId id) { return Object::Find(id); });
+    if (leaving * 4 > behaviours.size()) std::erase_if(behaviours, OutOfTheLoop);
 }
 
 void Runtime::Register(Behaviour& behaviour) {

@@ -87,8 +87,6 @@ public:
     void RefreshSubtree(SceneObject& object);
     RoutineScheduler routines;
 
-    size_t LiveBehaviourCount() const;
-
 private:
     void AdvanceTime(float dt);
     void RunDueStarts();
@@ -107,7 +105,7 @@ private:
     RuntimeOptions options;
     std::unique_ptr<Scene> active, persistent;
     std::optional<std::string> pendingScene;
-    std::vector<ObjectId> behaviours;       // creation order
+    std::vector<ObjectId> behaviours;       // to update, in creation order
     std::vector<ObjectId> pendingStarts;
     std::vector<Behaviour*> dueStarts;      // reused every frame
     std::vector<ObjectId> destroyQueue;

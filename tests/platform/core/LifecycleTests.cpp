@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using namespace platform;
 using testing_support::EarlyRecorder;
 using testing_support::Journal;
@@ -47,6 +50,12 @@ public:
     bool started = false;
 };
 LIFESPAN_REGISTER_COMPONENT(StepProbe)
+
+// A behaviour with no per-frame step of its own.
+class QuietProbe : public Behaviour {
+    LIFESPAN_TYPE(QuietProbe)
+};
+LIFESPAN_REGISTER_COMPONENT(QuietProbe)
 
 TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder) {
     SceneObject& object = SceneObject::Create("probe");
@@ -139,6 +148,26 @@ TEST_F(Lifecycle, BehavioursMadeDuringAFrameStartInTheNext) {
     Journal().clear();
     runtime.StepFixed();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Start:late", "Update:spawner", "Update:late"}));
+}
+
+TEST_F(Lifecycle, BehavioursWithoutAStepOfTheirOwnLeaveTheLoopAndTheRestKeepTheirOrder) {
+    const char* const stepperNames[] = {"s0", "s3", "s6", "s9"};
+    std::vector<SceneObject*> steppers;
+    for (int i = 0; i < 12; ++i) {
+        SceneObject::Create("quiet").AddComponent<QuietProbe>();
+        if (i % 3 == 0) steppers.push_back(&Make(stepperNames[i / 3]));
+    }
+    for (int frame = 0; frame < 3; ++frame) runtime.StepFixed();  // the quiet ones have left by now
+    Journal().clear();
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update:s0", "Update:s3", "Update:s6", "Update:s9"}));
+
+    Destroy(steppers[1]);
+    Make("late");
+    runtime.StepFixed();
+    Journal().clear();
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Update:s0", "Update:s6", "Update:s9", "Update:late"}));
 }
 
 TEST_F(Lifecycle, TimeScaleScalesFrameTimeAndTimeSinceStart) {
