@@ -21,6 +21,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
+#include <vector>
 #include <cstdio>
 
 using namespace platform;
@@ -171,6 +173,67 @@ TEST_F(Flight, AThrowBouncesOnceLandsSlowsDownAndEndsTheRoundOnce) {
     EXPECT_TRUE(world.StepUntil([&] { return world.engine.runtime.ActiveScene().Find("LevelEndedView"); }, 2));
     world.Step(120);
     EXPECT_EQ(PersistableState::Instance()->totalNumberOfThrows, 1) << "the round ends once";
+}
+
+// The forward speed at each halving of a slide, and when; then when the flight ended.
+struct Slide {
+    std::vector<std::pair<double, float>> halvings;
+    double end = -1;
+};
+
+Slide WatchTheSlide(RoundWorld& world, Player& baby) {
+    Slide slide;
+    float last = -1;
+    if (!world.StepUntil([&] { return baby.IsFlying(); }, 1)) return slide;
+    world.StepUntil([&] {
+        if (baby.isSliding && baby.SpeedV().z != last) {
+            last = baby.SpeedV().z;
+            slide.halvings.emplace_back(Time::TimeSinceStart(), last);
+        }
+        if (baby.IsFlying()) return false;
+        slide.end = Time::TimeSinceStart();
+        return true;
+    }, 30);
+    return slide;
+}
+
+// From the step the slide begins, the forward speed halves while it is above 10, once every
+// interval; the first test at 10 or below ends the flight, an interval after the last halving.
+void ExpectHalvingsEvery(const Slide& slide, double interval) {
+    ASSERT_GE(slide.halvings.size(), 2u);
+    ASSERT_GE(slide.end, 0) << "the flight ended";
+    const double frame = 1.0 / 60;
+    for (size_t k = 1; k < slide.halvings.size(); ++k) {
+        EXPECT_FLOAT_EQ(slide.halvings[k].second, slide.halvings[k - 1].second / 2) << k;
+        EXPECT_NEAR(slide.halvings[k].first - slide.halvings[k - 1].first, interval, frame + 1e-6) << k;
+    }
+    EXPECT_NEAR(slide.end - slide.halvings.back().first, interval, frame + 1e-6);
+    EXPECT_LE(slide.halvings.back().second, 10);
+    EXPECT_GT(slide.halvings[slide.halvings.size() - 2].second, 10);
+}
+
+TEST_F(Flight, OnTheGroundTheSlideHalvesTheSpeedEveryHalfSecond) {
+    SetLaunchSpeed(100);
+    baby.babyCarriage->GetSceneObject().SetActive(false);
+    baby.GetSceneObject().SetActive(true);
+    baby.GetTransform().SetPosition({0, 4, -20});
+    baby.numberOfBounces = baby.maxBounces;  // the first touch of the ground is the landing
+    baby.StartFlying(1);
+    ExpectHalvingsEvery(WatchTheSlide(world, baby), 0.5);
+}
+
+TEST_F(Flight, InTheCarriageTheSlideHalvesTheSpeedEverySecond) {
+    SetLaunchSpeed(100);
+    BabyCarriage& carriage = *baby.babyCarriage;
+    baby.GetSceneObject().SetActive(true);
+    baby.GetTransform().SetPosition({0, 4, -20});
+    baby.StartFlying(1);
+    ASSERT_TRUE(world.StepUntil([&] { return baby.IsFlying(); }, 1));
+    carriage.GetTransform().SetPosition(baby.GetTransform().Position() + baby.SpeedV() * (3.0f / 60));
+    carriage.GetSceneObject().SetActive(true);
+    const Slide slide = WatchTheSlide(world, baby);
+    EXPECT_EQ(baby.pivot->Parent(), &carriage.babyTransform->GetSceneObject()) << "caught in the carriage";
+    ExpectHalvingsEvery(slide, 1);
 }
 
 TEST_F(Flight, TheCameraRigPullsBackOnTallScreensOnly) {
