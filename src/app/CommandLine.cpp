@@ -52,7 +52,7 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { return ParseSize(v, o); }},
         {"--scene", "NAME", "start this scene of the build list instead of the first",
          [](AppOptions& o, const std::string& v) { o.scene = v; return !v.empty(); }},
-        {"--screenshot", "FILE", "write the last frame as a PNG and exit (with --frames N, default 1)",
+        {"--screenshot", "FILE", "write the last frame as a PNG and exit (with --frames N, default 1; with --autoplay, once the bot stops)",
          [](AppOptions& o, const std::string& v) { o.screenshot = v; return !v.empty(); }},
         {"--exec", "\"NAME ARGS\"", "run a developer command once start-up is done (repeatable, in order)",
          [](AppOptions& o, const std::string& v) { o.exec.push_back(v); return !v.empty(); }},

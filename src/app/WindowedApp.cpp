@@ -40,7 +40,8 @@ public:
     int Run() {
         if (!device.Valid()) return 1;
         if (std::optional<int> stop = StartGame(engine, options)) return *stop;
-        const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() ? -1 : 1);
+        // A screenshot alone is of the first frame; with a bot, of its last (see BotStop).
+        const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() || bot ? -1 : 1);
         for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
             if (!PumpEvents()) return 0;
             engine.runtime.Step(FrameTime());
