@@ -15,7 +15,7 @@ void DistanceLine::Fields(platform::FieldVisitor& f) { f("yearsLabel", yearsLabe
 std::string DistanceLine::YearsText(float years) {
     // Asked for every HUD frame; to_chars writes the same digits as "%.1f" at a fraction of the cost.
     char text[48];
-    const auto written = std::to_chars(text, text + sizeof text - 8, years, std::chars_format::fixed, 1);
+    const auto written = std::to_chars(text, text + sizeof text, years, std::chars_format::fixed, 1);
     return std::string(text, written.ptr) + " years";
 }
 

@@ -93,11 +93,11 @@ void Runtime::RunDueStarts() {
 
 namespace {
 
-// Destroyed, or found on its first call to have the empty default Update: either way the loop
-// has nothing more to do for it.
-bool OutOfTheLoop(ObjectId id) {
-    const auto* behaviour = static_cast<const Behaviour*>(Object::Find(id));
-    return !behaviour || behaviour->HasDefaultUpdate();
+// The behaviour the update loop still has to call, or nullptr: destroyed, or found on its
+// first call to have the empty default Update.
+Behaviour* StillUpdating(ObjectId id) {
+    auto* behaviour = static_cast<Behaviour*>(Object::Find(id));
+    return behaviour && !behaviour->HasDefaultUpdate() ? behaviour : nullptr;
 }
 
 } // namespace
@@ -106,14 +106,14 @@ void Runtime::RunUpdates() {
     const size_t count = behaviours.size();  // behaviours made during this step start next frame
     size_t leaving = 0;
     for (size_t i = 0; i < count; ++i) {
-        auto* behaviour = static_cast<Behaviour*>(Object::Find(behaviours[i]));
-        if (!behaviour || behaviour->HasDefaultUpdate()) {
+        Behaviour* behaviour = StillUpdating(behaviours[i]);
+        if (!behaviour) {
             ++leaving;
             continue;
         }
         if (behaviour->started && behaviour->IsActiveAndEnabled()) behaviour->Update();
     }
-    if (leaving * 4 > behaviours.size()) std::erase_if(behaviours, OutOfTheLoop);
+    if (leaving * 4 > behaviours.size()) std::erase_if(behaviours, [](ObjectId id) { return !StillUpdating(id); });
 }
 
 void Runtime::Register(Behaviour& behaviour) {

@@ -26,7 +26,6 @@ public:
         float age = 0, lifetime = 1; // seconds
     };
 
-
     bool playOnAwake = true;
     bool looping = false;        // start a new cycle (and burst) each `duration` seconds
     float duration = 1;          // seconds of one emission cycle

@@ -1,6 +1,5 @@
 #include "platform/ui/ContentSizeFitter.h"
 
-
 #include "platform/core/SceneObject.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -36,7 +36,7 @@ public:
 
 private:
     void FitAxis(RectTransform& rect, const GridLayoutGroup& grid, Rect parentRect, int axis) const;
-    InstanceList<ContentSizeFitter>::Entry listed{this};  // so the layout pass knows whether it has anything to do
+    InstanceList<ContentSizeFitter>::Entry listed{this};  // so the layout pass finds the branches it lays out
 };
 
 } // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/ui/GridLayoutGroup.h"
 
-
 #include "platform/core/SceneObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/ui/RectTransform.h"

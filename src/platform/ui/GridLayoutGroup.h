@@ -71,7 +71,7 @@ private:
     Cells CellCounts(Vector2 size, int count) const;
     int Count() const;
     int FixedCount() const;
-    InstanceList<GridLayoutGroup>::Entry listed{this};  // so the layout pass knows whether it has anything to do
+    InstanceList<GridLayoutGroup>::Entry listed{this};  // so the layout pass finds the branches it lays out
 };
 
 } // namespace platform

@@ -7,7 +7,8 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/UiTree.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -16,15 +17,20 @@ namespace {
 // one that can act: the rest of the UI is left alone, however large.
 class LayoutVisitor final : public UiTree::Visitor {
 public:
+    explicit LayoutVisitor(std::vector<const SceneObject*>& reused) : branches(reused) { branches.clear(); }
+
     template <class T>
     void AddBranchesOf() {
         for (const T* layout : InstanceList<T>::All()) {
             const SceneObject& object = layout->GetSceneObject();
             if (!layout->Enabled() || !object.IsLive() || !object.ActiveInHierarchy()) continue;
-            for (const SceneObject* at = &object; at && branches.insert(at).second; at = at->Parent()) {}
+            for (const SceneObject* at = &object; at && !OnABranch(*at); at = at->Parent()) branches.push_back(at);
         }
     }
-    bool OnABranch(const SceneObject& object) const { return branches.contains(&object); }
+    // A handful of objects (each layout and its few ancestors), so a plain search beats a hash.
+    bool OnABranch(const SceneObject& object) const {
+        return std::find(branches.begin(), branches.end(), &object) != branches.end();
+    }
 
     bool Wants(const SceneObject& child) override { return OnABranch(child); }
     void BeforePlacing(SceneObject& object, Rect parentRect) override {
@@ -38,13 +44,14 @@ public:
     }
 
 private:
-    std::unordered_set<const SceneObject*> branches;  // every acting layout and its ancestors
+    std::vector<const SceneObject*>& branches;  // every acting layout and its ancestors
 };
 
 } // namespace
 
 void UiLayout::Run() {
-    LayoutVisitor visitor;
+    static std::vector<const SceneObject*> branches;  // reused: the layout pass runs every frame
+    LayoutVisitor visitor(branches);
     visitor.AddBranchesOf<GridLayoutGroup>();
     visitor.AddBranchesOf<ContentSizeFitter>();
     // Layout only moves rectangles, so the canvas list cannot change while it is walked.
