@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/ParsedJsonFiles.h"
+#include "support/TestSupport.h"
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace platform {
@@ -13,13 +13,11 @@ namespace fs = std::filesystem;
 
 class ParsedFiles : public ::testing::Test {
 protected:
-    fs::path folder = fs::temp_directory_path() / ("lifespan-parsed-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::string path = (folder / "data.json").string();
+    testing_support::TempDir folder;  // its own per test process, as ctest runs tests side by side
+    std::string path = folder.File("data.json");
     ParsedJsonFiles::Problem problem = ParsedJsonFiles::Problem::None;
 
-    void SetUp() override { fs::create_directories(folder); }
-    void TearDown() override { fs::remove_all(folder); }
-    void Write(const std::string& text) { std::ofstream(path, std::ios::binary | std::ios::trunc) << text; }
+    void Write(const std::string& text) { folder.Write("data.json", text); }
 };
 
 TEST_F(ParsedFiles, AnUnchangedFileIsParsedOnceAndAnEditedOneAfresh) {
