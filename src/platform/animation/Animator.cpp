@@ -10,6 +10,11 @@
 namespace platform {
 namespace {
 
+uint64_t FramesPerPose(float cameraDistance) {
+    if (cameraDistance >= Animator::VERY_FAR_DISTANCE) return 4;
+    return cameraDistance >= Animator::FAR_DISTANCE ? 2 : 1;
+}
+
 Transform* FindPath(Transform& root, const std::string& path) {
     Transform* at = &root;
     std::stringstream parts(path);
@@ -32,6 +37,7 @@ void Animator::Fields(FieldVisitor& f) {
     f("controller", controller);
     f("speed", speed);
     f("cullBehindCamera", cullBehindCamera);
+    f("lowRateWhenFar", lowRateWhenFar);
 }
 
 void Animator::Awake() {
@@ -98,7 +104,7 @@ void Animator::Update() {
     const float shownTime = stateTime;
     stateTime += Time::DeltaTime() * speed;
     if (stateTime >= state->length) AdvanceEnd(*state, shownTime);
-    if (Culled()) {
+    if (SkipsThisFrame()) {
         poseBehind = true;
     } else {
         poseBehind = false;
@@ -108,9 +114,12 @@ void Animator::Update() {
 
 void Animator::OnDisable() { CatchUp(stateTime); }  // the pose it freezes in
 
-bool Animator::Culled() const {
-    const SceneObject& object = GetSceneObject();
-    return cullBehindCamera && CameraCulling::FarBehindEveryCamera(GetTransform().Position(), object.layer, CULL_DISTANCE);
+bool Animator::SkipsThisFrame() const {
+    if (!cullBehindCamera && !lowRateWhenFar) return false;
+    const CameraCulling::Sight sight = CameraCulling::SightOf(GetTransform().Position(), GetSceneObject().layer, CULL_DISTANCE);
+    if (cullBehindCamera && sight.farBehind) return true;
+    if (!lowRateWhenFar) return false;
+    return (Time::FrameCount() + Id().index) % FramesPerPose(sight.nearestDistance) != 0;
 }
 
 void Animator::CatchUp(float time) {

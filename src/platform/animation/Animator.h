@@ -15,6 +15,12 @@
 // camera). Its clock runs on, and the pose it skipped is written before the object can be seen
 // again, before its state changes and when it is switched off, so every pose that can be seen
 // is the one it would have been.
+//
+// With lowRateWhenFar set, an object farther than FAR_DISTANCE from every camera that draws it is
+// posed every second frame, and beyond VERY_FAR_DISTANCE every fourth, the animators taking turns
+// so that each frame poses a share of a far crowd. Its clock runs on at the full rate, and a
+// change of state starts from the pose reached, as when culled; on screen such a figure is a few
+// dozen pixels tall and moves at 30 or 15 poses a second.
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
@@ -30,6 +36,9 @@ public:
     float speed = 1;  // playback speed; stays as set until changed
     bool cullBehindCamera = false;
     static constexpr float CULL_DISTANCE = 20;  // world units behind a camera's plane; more than any character's reach
+    bool lowRateWhenFar = false;
+    static constexpr float FAR_DISTANCE = 40;       // world units from the nearest camera
+    static constexpr float VERY_FAR_DISTANCE = 80;
 
     void SetTrigger(const std::string& trigger);
     void Play(const std::string& stateName, int layer = 0);  // only layer 0 exists
@@ -60,7 +69,7 @@ private:
     void Enter(const std::string& stateName);
     void Apply(float time);
     void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
-    bool Culled() const;
+    bool SkipsThisFrame() const;  // culled, or a far object's frame without a pose
     void AdvanceEnd(const AnimationState& state, float shownTime);
     Binding* Bind(const std::string& path);
     const std::vector<BoundTrack>& TracksOf(const AnimationState& state);

@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/render/Camera.h"
 
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -41,14 +42,19 @@ const std::vector<CameraPlane>& PlanesOfThisFrame() {
 
 } // namespace
 
-bool CameraCulling::FarBehindEveryCamera(Vector3 point, int layer, float distance) {
-    bool anyDraws = false;
+CameraCulling::Sight CameraCulling::SightOf(Vector3 point, int layer, float behindDistance) {
+    bool anyDraws = false, behindAll = true;
+    float nearestSquared = 0;
     for (const CameraPlane& plane : PlanesOfThisFrame()) {
         if ((plane.cullingMask & Layers::Mask(layer)) == 0) continue;
-        if (plane.seesBehind || Vector3::Dot(point - plane.position, plane.forward) >= -distance) return false;
+        const Vector3 offset = point - plane.position;
+        if (plane.seesBehind || Vector3::Dot(offset, plane.forward) >= -behindDistance) behindAll = false;
+        const float squared = Vector3::Dot(offset, offset);
+        if (!anyDraws || squared < nearestSquared) nearestSquared = squared;
         anyDraws = true;
     }
-    return anyDraws;
+    if (!anyDraws) return {};
+    return {behindAll, std::sqrt(nearestSquared)};
 }
 
 } // namespace platform

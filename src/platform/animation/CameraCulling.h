@@ -1,17 +1,22 @@
 #pragma once
-// Whether a point stands far behind every camera that draws its layer. A camera draws only what
-// lies in front of its near plane, so nothing near such a point can be on screen; animators use
-// this to leave unseen poses unwritten. The cameras are read once a frame. With no camera drawing
-// the layer the answer is no, so scenes and tests without cameras animate everything.
+// How the cameras that draw a layer see a point: whether it stands far behind every one of them
+// and how far it is from the nearest. A camera draws only what lies in front of its near plane,
+// so nothing near a point far behind every camera can be on screen; animators use this to leave
+// unseen poses unwritten, and to pose small, distant figures less often. The cameras are read
+// once a frame. With no camera drawing the layer, the point is not behind and at distance 0, so
+// scenes and tests without cameras animate everything.
 #include "platform/math/Vector3.h"
 
 namespace platform {
 
 class CameraCulling {
 public:
-    // True when the point lies more than `distance` world units behind the plane of each enabled
-    // camera of a live scene whose culling mask has `layer`, and there is at least one.
-    static bool FarBehindEveryCamera(Vector3 point, int layer, float distance);
+    struct Sight {
+        bool farBehind = false;      // more than the distance asked behind every camera's plane
+        float nearestDistance = 0;   // world units to the nearest camera
+    };
+    // Over the enabled cameras of live scenes whose culling mask has `layer`.
+    static Sight SightOf(Vector3 point, int layer, float behindDistance);
 };
 
 } // namespace platform

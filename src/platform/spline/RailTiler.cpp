@@ -84,7 +84,7 @@ public:
     }
 
 private:
-    static constexpr size_t CAPACITY = 8;  // two rails at a few ramp heights
+    static constexpr size_t CAPACITY = 16;  // three rail meshes at the first ramp height and a few more
     static std::vector<std::pair<RailInputs, std::shared_ptr<Mesh>>>& Entries() {
         static std::vector<std::pair<RailInputs, std::shared_ptr<Mesh>>> entries;
         return entries;

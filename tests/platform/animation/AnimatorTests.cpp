@@ -175,4 +175,32 @@ TEST_F(Animation, BehindEveryCameraPosesWaitAndAreWhatTheyWouldHaveBeenWhenSeen)
     ExpectSamePose(culled, twin, "back in view");
 }
 
+bool SameRotation(const Transform& a, const Transform& b) {
+    const Quaternion qa = a.LocalRotation(), qb = b.LocalRotation();
+    return qa.x == qb.x && qa.y == qb.y && qa.z == qb.z && qa.w == qb.w;
+}
+
+TEST_F(Animation, FarFromEveryCameraPosesComeLessOftenAndANewStateStartsFromThePoseReached) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.AddComponent<Camera>();
+    struct Case {
+        float ahead;
+        int framesPerPose;
+    };
+    for (const Case& c : {Case{30, 1}, Case{Animator::FAR_DISTANCE + 5, 2}, Case{Animator::VERY_FAR_DISTANCE + 5, 4}}) {
+        const Puppet far = MakePuppet(controller, {0, 0, c.ahead});
+        far.animator->lowRateWhenFar = true;
+        const Puppet twin = MakePuppet(controller, {0, 0, c.ahead});
+        int posed = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            runtime.StepFixed();
+            posed += SameRotation(*far.arm, *twin.arm);
+        }
+        EXPECT_EQ(posed, 16 / c.framesPerPose) << c.ahead << " units ahead";
+        far.animator->SetTrigger("Press");
+        twin.animator->SetTrigger("Press");
+        ExpectSamePose(far, twin, "a new state starts from the pose the old one had reached");
+    }
+}
+
 } // namespace
