@@ -61,7 +61,7 @@ void Animator::Rebind() {
     boundTracks.clear();
     boundFirst = nullptr;
     poseBehind = false;  // every part written so far is back at rest
-    currentState.clear();
+    SetCurrentState("");
     if (controller) Enter(controller->defaultState);
 }
 
@@ -69,16 +69,22 @@ const AnimationState* Animator::State() const {
     const AnimatorController* owner = controller.Get();
     if (!owner) return nullptr;
     const std::vector<AnimationState>& states = owner->states;
-    if (foundIn == owner && foundIndex < states.size() && states[foundIndex].name == currentState) return &states[foundIndex];
+    if (foundIn == owner && foundList == states.data() && foundIndex < states.size()) return &states[foundIndex];
     const AnimationState* state = owner->FindState(currentState);
     foundIn = state ? owner : nullptr;
+    foundList = states.data();
     foundIndex = state ? static_cast<size_t>(state - states.data()) : 0;
     return state;
 }
 
+void Animator::SetCurrentState(const std::string& stateName) {
+    currentState = stateName;
+    foundIn = nullptr;
+}
+
 void Animator::Enter(const std::string& stateName) {
     CatchUp(stateTime);
-    currentState = stateName;
+    SetCurrentState(stateName);
     stateTime = 0;
     Apply(0);
 }
@@ -135,7 +141,7 @@ void Animator::AdvanceEnd(const AnimationState& state, float shownTime) {
         stateTime = std::fmod(stateTime, state.length);
     } else if (!state.next.empty() && controller->FindState(state.next)) {
         CatchUp(shownTime);
-        currentState = state.next;
+        SetCurrentState(state.next);
         stateTime = 0;
     } else {
         stateTime = state.length;

@@ -66,6 +66,7 @@ private:
         Ref<Transform> part;  // empty when the path names nothing
     };
     const AnimationState* State() const;
+    void SetCurrentState(const std::string& stateName);
     void Enter(const std::string& stateName);
     void Apply(float time);
     void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
@@ -79,8 +80,10 @@ private:
     float stateTime = 0;
     bool poseBehind = false;  // culled frames have left the parts behind the clock
     std::vector<std::pair<std::string, Binding>> bindings;  // by path, in the order first played
-    // The state last found for currentState, kept while the controller holds it under that name.
+    // The state last found for currentState, kept until the state changes or the controller's
+    // state list moves or shrinks.
     mutable const AnimatorController* foundIn = nullptr;
+    mutable const AnimationState* foundList = nullptr;
     mutable size_t foundIndex = 0;
     // The tracks of the state last applied, paired with their parts.
     const AnimationTrack* boundFirst = nullptr;

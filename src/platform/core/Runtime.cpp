@@ -67,6 +67,8 @@ void Runtime::AdvanceTime(float dt) {
 }
 
 void Runtime::RunDueStarts() {
+    if (!startsMayBeDue) return;
+    startsMayBeDue = false;  // one shown by a Start below waits for the next frame
     dueStarts.clear();
     for (ObjectId id : pendingStarts) {
         auto* behaviour = static_cast<Behaviour*>(Object::Find(id));
@@ -120,6 +122,7 @@ void Runtime::Register(Behaviour& behaviour) {
     behaviour.creationSequence = nextSequence++;
     behaviours.push_back(behaviour.Id());
     pendingStarts.push_back(behaviour.Id());
+    startsMayBeDue = true;
 }
 
 void Runtime::MakeLive(SceneObject& object, Scene& scene) {
@@ -153,6 +156,7 @@ void Runtime::RefreshEnabled(Behaviour& behaviour) {
         }
         if (!self || !behaviour.IsActiveAndEnabled() || behaviour.enabledNotified) return;
         behaviour.enabledNotified = true;
+        if (!behaviour.started) startsMayBeDue = true;
         behaviour.OnEnable();
     } else if (!shouldRun && behaviour.enabledNotified) {
         behaviour.enabledNotified = false;

@@ -107,6 +107,9 @@ private:
     std::optional<std::string> pendingScene;
     std::vector<ObjectId> behaviours;       // to update, in creation order
     std::vector<ObjectId> pendingStarts;
+    // Set when a behaviour is made or shown before its Start: only then can one be due, so the
+    // frames between look at none of the pending starts of hidden behaviours.
+    bool startsMayBeDue = false;
     std::vector<Behaviour*> dueStarts;      // reused every frame
     std::vector<ObjectId> destroyQueue;
     uint64_t nextSequence = 1;

@@ -89,6 +89,29 @@ TEST_F(Lifecycle, StartWaitsUntilTheObjectIsShownAndRunsByExecutionOrder) {
                                                    "Update:plain", "Update:early"}));
 }
 
+// However many frames pass first, each way of becoming shown leads to a Start in the next frame.
+TEST_F(Lifecycle, StartComesAfterQuietFramesWhenEnabledOrMovedUnderAShownParent) {
+    SceneObject& switchedOff = Make("switched-off");
+    switchedOff.GetComponent<Recorder>()->SetEnabled(false);
+    SceneObject& hiddenParent = SceneObject::Create("hidden-parent");
+    hiddenParent.SetActive(false);
+    SceneObject& moved = Make("moved");
+    moved.GetTransform().SetParent(&hiddenParent.GetTransform());
+    SceneObject& shownParent = SceneObject::Create("shown-parent");
+    for (int frame = 0; frame < 3; ++frame) runtime.StepFixed();
+    Journal().clear();
+
+    switchedOff.GetComponent<Recorder>()->SetEnabled(true);
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnEnable:switched-off", "Start:switched-off", "Update:switched-off"}));
+    runtime.StepFixed();
+    Journal().clear();
+
+    moved.GetTransform().SetParent(&shownParent.GetTransform());
+    runtime.StepFixed();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnEnable:moved", "Start:moved", "Update:switched-off", "Update:moved"}));
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     SceneObject& parent = Make("parent");
     SceneObject& child = Make("child");
