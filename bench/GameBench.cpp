@@ -66,18 +66,46 @@ void FlightFrame(benchmark::State& state) {
 }
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond);
 
-// A flight as the game flies it: the round started with its HUD, the stretcher run down the ramp
-// until it throws the baby, and the camera following the baby, so the crowd falls behind.
+// A fresh round: `idleFrames` on the start screen, then the run started with its HUD and the
+// stretcher run down the ramp until it throws the baby (untapped, so the overshoot launches it).
+Player& Launch(Game& game, int idleFrames) {
+    platform::Runtime& runtime = game.engine.runtime;
+    runtime.LoadScene(1);
+    runtime.LoadPendingScene();
+    for (int i = 0; i < idleFrames; ++i) runtime.StepFixed();
+    GameController& hub = *GameController::Instance();
+    hub.StartLevel();
+    for (int i = 0; i < 60 * 60 && !hub.player->IsFlying(); ++i) runtime.StepFixed();
+    return *hub.player;
+}
+
+// A flight as the game flies it, with the camera following the baby, so the crowd falls behind.
 void LaunchedFlightFrame(benchmark::State& state) {
     Game game;
-    GameController& hub = *GameController::Instance();
-    Player& baby = *hub.player;
-    hub.StartLevel();
-    for (int i = 0; i < 60 * 60 && !baby.IsFlying(); ++i) game.engine.runtime.StepFixed();
+    Player& baby = Launch(game, 0);
     for (int i = 0; i < 150; ++i) game.engine.runtime.StepFixed();  // the camera has reached the baby
     for (auto _ : state) StepInTheAir(game, baby, state);
 }
 BENCHMARK(LaunchedFlightFrame)->Unit(benchmark::kMicrosecond);
+
+// The first second of a flight as the game flies it, with the crowd by the ramp in view: ten
+// seconds on the start screen let the walkers come in first. Each second is flown from a fresh
+// round made untimed.
+void FlightFrameByTheCrowd(benchmark::State& state) {
+    Game game;
+    int framesLeft = 0;
+    for (auto _ : state) {
+        if (framesLeft == 0) {
+            state.PauseTiming();
+            Launch(game, 10 * 60);
+            framesLeft = 60;
+            state.ResumeTiming();
+        }
+        game.engine.runtime.StepFixed();
+        --framesLeft;
+    }
+}
+BENCHMARK(FlightFrameByTheCrowd)->Unit(benchmark::kMicrosecond);
 
 void AutoplayRounds(benchmark::State& state) {
     Game game;
