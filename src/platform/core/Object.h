@@ -3,7 +3,9 @@
 // a slot in a process-wide table on construction and frees it on destruction; the slot's
 // generation rises each time, so a handle to a destroyed object reads as empty instead of
 // dangling (see Ref.h).
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 namespace platform {
 
@@ -21,6 +23,13 @@ public:
     Object& operator=(const Object&) = delete;
 
     ObjectId Id() const { return id; }
+
+    // Objects take their memory from free lists kept for the process (ObjectMemory.cpp). An
+    // over-aligned type would bypass them for the global heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* memory, std::size_t size, std::align_val_t align) { ::operator delete(memory, size, align); }
 
     // Looks an id up; nullptr once the object is gone. Cheap: a bounds check and a compare,
     // inline because every Ref and the frame loop's walk over the behaviours go through it.

@@ -177,30 +177,35 @@ void Runtime::OnComponentAdded(Component& component) {
 
 SceneObject& Runtime::Attach(std::unique_ptr<SceneObject> root, Transform* parent) {
     SceneObject& attached = *root;
-    std::vector<std::unique_ptr<SceneObject>> roots;
-    roots.push_back(std::move(root));
-    AttachAll(std::move(roots), parent);
+    const Ref<SceneObject> placed(&attached);
+    Place(std::move(root), parent);
+    if (placed) WakeSubtree(attached);
     return attached;
 }
 
 void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transform* parent) {
     std::vector<Ref<SceneObject>> attached;
+    attached.reserve(roots.size());
     for (auto& root : roots) {
         attached.emplace_back(root.get());
-        if (parent) {
-            SceneObject& holder = parent->GetSceneObject();
-            root->LinkTo(&holder);
-            MakeLive(*root, *holder.GetScene());
-            holder.children.push_back(std::move(root));
-        } else {
-            root->LinkTo(nullptr);
-            MakeLive(*root, *active);
-            active->roots.push_back(std::move(root));
-        }
+        Place(std::move(root), parent);
     }
     // Awake runs once the whole batch is in place and every field is filled.
     for (const Ref<SceneObject>& object : attached) {
         if (SceneObject* o = object.Get()) WakeSubtree(*o);
+    }
+}
+
+void Runtime::Place(std::unique_ptr<SceneObject> root, Transform* parent) {
+    if (parent) {
+        SceneObject& holder = parent->GetSceneObject();
+        root->LinkTo(&holder);
+        MakeLive(*root, *holder.GetScene());
+        holder.children.push_back(std::move(root));
+    } else {
+        root->LinkTo(nullptr);
+        MakeLive(*root, *active);
+        active->roots.push_back(std::move(root));
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void RunUpdates();
     void FlushDestroys();
     void Register(Behaviour& behaviour);
+    void Place(std::unique_ptr<SceneObject> root, Transform* parent);  // linked and live, not yet woken
     void MakeLive(SceneObject& object, Scene& scene);
     void DetachComponents(SceneObject& object);
     void WakeSubtree(SceneObject& object);

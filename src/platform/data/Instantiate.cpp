@@ -106,7 +106,8 @@ void ClearTwins(const SceneObject& original) {
 void CopyFields(Component& to, Component& from) { CopyFieldsNoting(to, from, nullptr); }
 
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
-    std::vector<FieldSlot> references;
+    static thread_local std::vector<FieldSlot> references;  // reused: a copy makes nothing that copies again
+    references.clear();
     std::unique_ptr<SceneObject> copy = CopyObject(original, references);
     Remapper remapper;
     for (const FieldSlot& slot : references) remapper.Remap(slot.field, *slot.type);
