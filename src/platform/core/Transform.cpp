@@ -53,13 +53,16 @@ void Transform::BasisChanged() {
 void Transform::WorldChanged() {
     if (worldStale) return;
     worldStale = true;
+    if (descendantsStale) return;
     for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
+    descendantsStale = true;
 }
 
 const Transform::WorldValues& Transform::Recompute() const {
     const Transform* parent = Parent();
     if (!parent && !basisStale) return MoveRoot();
     const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
+    if (parent) parent->descendantsStale = false;  // this child is about to be fresh
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
     cached.matrix = parentWorld ? parentWorld->matrix * local : local;
     cached.rotation = parentWorld ? (parentWorld->rotation * localRotation).Normalized() : localRotation;

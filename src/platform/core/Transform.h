@@ -65,7 +65,9 @@ private:
     const WorldValues& Recompute() const;
     const WorldValues& MoveRoot() const;
     // Marks the world values of this transform and its subtree stale. A stale transform's
-    // subtree is stale already, which keeps repeated changes cheap.
+    // subtree is stale already, and so is the subtree of one whose descendants nobody has read
+    // since they were last marked, which keeps repeated changes cheap: a walking figure that
+    // nothing draws moves without touching its parts.
     void WorldChanged();
     void BasisChanged();  // its rotation, scale or parent changed: the matrix is rebuilt whole
     void SetRotationValue(Quaternion value);
@@ -74,6 +76,7 @@ private:
     mutable WorldValues cached;
     mutable bool worldStale = true;
     mutable bool basisStale = true;  // only read for roots: false when just the position moved
+    mutable bool descendantsStale = false;  // every descendant is stale; cleared when a child recomputes
 
     Vector3 localPosition;
     Quaternion localRotation;
