@@ -69,9 +69,9 @@ const AnimationState* Animator::State() const {
     const AnimatorController* owner = controller.Get();
     if (!owner) return nullptr;
     const std::vector<AnimationState>& states = owner->states;
-    if (foundIn == owner && foundList == states.data() && foundIndex < states.size()) return &states[foundIndex];
+    if (foundIn == owner->Id() && foundList == states.data() && foundIndex < states.size()) return &states[foundIndex];
     const AnimationState* state = owner->FindState(currentState);
-    foundIn = state ? owner : nullptr;
+    foundIn = state ? owner->Id() : ObjectId{};
     foundList = states.data();
     foundIndex = state ? static_cast<size_t>(state - states.data()) : 0;
     return state;
@@ -79,7 +79,7 @@ const AnimationState* Animator::State() const {
 
 void Animator::SetCurrentState(const std::string& stateName) {
     currentState = stateName;
-    foundIn = nullptr;
+    foundIn = {};
 }
 
 void Animator::Enter(const std::string& stateName) {

@@ -80,9 +80,10 @@ private:
     float stateTime = 0;
     bool poseBehind = false;  // culled frames have left the parts behind the clock
     std::vector<std::pair<std::string, Binding>> bindings;  // by path, in the order first played
-    // The state last found for currentState, kept until the state changes or the controller's
-    // state list moves or shrinks.
-    mutable const AnimatorController* foundIn = nullptr;
+    // The state last found for currentState, kept until the state changes, the controller is
+    // another one (by id: a new one may take the memory of one destroyed) or its state list
+    // moves or shrinks.
+    mutable ObjectId foundIn;
     mutable const AnimationState* foundList = nullptr;
     mutable size_t foundIndex = 0;
     // The tracks of the state last applied, paired with their parts.
