@@ -23,17 +23,15 @@ void DistanceLine::UpdateTick() {
     Player& player = *GameController::Instance()->player;
     const platform::Vector3 p = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({p.x, p.y, player.GetTransform().LocalPosition().z + 10});
-    if (yearsLabel) ShowYears(*yearsLabel, player.GetYearsTraveled());
+    if (!yearsLabel) return;
+    const float years = player.GetYearsTraveled();
+    shownYears.Show(*yearsLabel, YearsKey(years), [years] { return YearsText(years); });
 }
 
 // The text changes only with the tenth it shows: years × 10 is exact in a double, and rounding
-// that to a whole number (ties to even) is what printing with one decimal does.
-void DistanceLine::ShowYears(platform::TextLabel& label, float years) {
+// that to a whole number (ties to even) is what printing with one decimal does. The sign counts
+// apart, as a tenth rounded to zero from below prints "-0.0".
+double DistanceLine::YearsKey(float years) {
     const double tenths = std::nearbyint(static_cast<double>(years) * 10);
-    const bool negative = std::signbit(tenths);
-    if (tenths == shownTenths && negative == shownNegative && label.Text() == shownText) return;
-    shownText = YearsText(years);
-    shownTenths = tenths;
-    shownNegative = negative;
-    label.SetText(shownText);
+    return 2 * tenths + (std::signbit(tenths) ? 1 : 0);
 }

@@ -5,9 +5,9 @@
 // text a few times a second instead of every frame.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/ShownText.h"
 #include "platform/ui/TextLabel.h"
 
-#include <limits>
 #include <string>
 
 class DistanceLine final : public platform::Behaviour {
@@ -19,11 +19,8 @@ public:
     void Fields(platform::FieldVisitor& f) override;
 
     static std::string YearsText(float years);  // "8.5 years": exactly one decimal, a point as separator
+    static double YearsKey(float years);        // equal for two values exactly when their texts are
 
 private:
-    void ShowYears(platform::TextLabel& label, float years);
-
-    double shownTenths = std::numeric_limits<double>::quiet_NaN();  // years × 10 as the text last written rounds it
-    bool shownNegative = false;
-    std::string shownText;
+    platform::ShownText shownYears;
 };

@@ -28,8 +28,18 @@ void LevelView::Fields(platform::FieldVisitor& f) {
     f("yearsText", yearsText);
 }
 
+namespace {
+
+// What OneDecimal prints depends on this alone.
+int Tenths(float value) { return platform::Mathf::RoundToInt(value * 10); }
+
+// Equal for two distances exactly when their texts are.
+double DistanceKey(float z) { return z > 1000 ? 2.0 * Tenths(z / 1000) + 1 : 2.0 * platform::Mathf::RoundToInt(z); }
+
+} // namespace
+
 std::string LevelView::OneDecimal(float value) {
-    const int tenths = platform::Mathf::RoundToInt(value * 10);
+    const int tenths = Tenths(value);
     char text[32];
     // The HUD writes four of these a frame. Below 100000 the whole tenths written with a point
     // are exactly the shortest text of the rounded float, and cost a fraction of it.
@@ -64,11 +74,12 @@ void LevelView::Update() {
     if (!hub || !hub->player || !hub->player->IsFlying()) return;
     const Player& baby = *hub->player;
     const platform::Vector3 p = baby.GetTransform().LocalPosition();
-    distanceText->SetText(DistanceText(p.z));
-    timeText->SetText("Time: " + OneDecimal(platform::Time::TimeSinceStart() - startTime) + " s");
-    speedText->SetText("Speed: " + OneDecimal(baby.SpeedV().z));
-    heightText->SetText("Height: " + OneDecimal(p.y));
-    yearsText->SetText(DistanceLine::YearsText(baby.GetYearsTraveled()));
+    const float time = platform::Time::TimeSinceStart() - startTime, speed = baby.SpeedV().z, years = baby.GetYearsTraveled();
+    distanceShown.Show(*distanceText, DistanceKey(p.z), [&p] { return DistanceText(p.z); });
+    timeShown.Show(*timeText, Tenths(time), [time] { return "Time: " + OneDecimal(time) + " s"; });
+    speedShown.Show(*speedText, Tenths(speed), [speed] { return "Speed: " + OneDecimal(speed); });
+    heightShown.Show(*heightText, Tenths(p.y), [&p] { return "Height: " + OneDecimal(p.y); });
+    yearsShown.Show(*yearsText, DistanceLine::YearsKey(years), [years] { return DistanceLine::YearsText(years); });
 }
 
 void LevelView::HideReadyGoText() {

@@ -1,9 +1,11 @@
 #pragma once
 // The in-run display: the ready and go texts while the stretcher starts, the one-word judgement
 // of the launch, and, while the baby flies, its distance, flight time, speed, height and years.
-// It computes nothing about the game: it formats what it reads from the baby every frame.
+// It computes nothing about the game: it reads the baby every frame and writes a text again
+// only when the figure it shows changes.
 #include "modules/ui/UIView.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ShownText.h"
 #include "platform/ui/TextLabel.h"
 
 #include <string>
@@ -39,5 +41,6 @@ public:
 
 private:
     platform::Routine AnimateText(float duration, platform::Ref<platform::TextLabel> text);
+    platform::ShownText distanceShown, timeShown, speedShown, heightShown, yearsShown;
     platform::Routine ShowAgeCr();
 };

@@ -1,4 +1,5 @@
 #include "game/BabyCarriage.h"
+#include "game/DistanceLine.h"
 #include "game/Player.h"
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Time.h"
@@ -110,20 +111,27 @@ TEST_F(Screens, ARoundEndsOnceEvenWhenTheSlidingBabyReachesTheCarriage) {
     EXPECT_EQ(views, 1);
 }
 
-TEST(HudTexts, TheFlightFiguresUseTheirLabels) {
+// Each frame of a flight, though a text is written only when its figure changes.
+TEST(HudTexts, TheFlightFiguresUseTheirLabelsEveryFrame) {
     RoundWorld world;
     world.Hub().StartLevel();
     Player& baby = *world.Hub().player;
     baby.GetSceneObject().SetActive(true);
     baby.StartFlying(1);
     world.StepUntil([&] { return baby.IsFlying(); }, 1);
-    world.Step(30);
     LevelView& view = *world.Hub().LevelView();
-    EXPECT_TRUE(view.timeText->Text().starts_with("Time: ")) << view.timeText->Text();
-    EXPECT_TRUE(view.timeText->Text().ends_with(" s"));
-    EXPECT_EQ(view.speedText->Text(), "Speed: " + LevelView::OneDecimal(baby.SpeedV().z));
-    EXPECT_EQ(view.heightText->Text(), "Height: " + LevelView::OneDecimal(baby.GetTransform().LocalPosition().y));
-    EXPECT_TRUE(view.yearsText->Text().ends_with(" years"));
+    for (int frame = 0; frame < 90 && baby.IsFlying(); ++frame) {
+        world.Step();
+        const platform::Vector3 p = baby.GetTransform().LocalPosition();
+        ASSERT_EQ(view.distanceText->Text(), LevelView::DistanceText(p.z)) << frame;
+        ASSERT_EQ(view.timeText->Text(), "Time: " + LevelView::OneDecimal(platform::Time::TimeSinceStart() - view.startTime) + " s") << frame;
+        ASSERT_EQ(view.speedText->Text(), "Speed: " + LevelView::OneDecimal(baby.SpeedV().z)) << frame;
+        ASSERT_EQ(view.heightText->Text(), "Height: " + LevelView::OneDecimal(p.y)) << frame;
+        ASSERT_EQ(view.yearsText->Text(), DistanceLine::YearsText(baby.GetYearsTraveled())) << frame;
+    }
+    view.timeText->SetText("something else");
+    world.Step();
+    EXPECT_TRUE(view.timeText->Text().starts_with("Time: ")) << "a text written by anyone else is mended";
 }
 
 } // namespace
