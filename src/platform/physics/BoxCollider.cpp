@@ -47,4 +47,14 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
     return shape;
 }
 
+Collider::Ball BoxCollider::WorldBall() const {
+    const Matrix4x4& world = GetTransform().LocalToWorldMatrix();
+    float squares = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int row = 0; row < 3; ++row) squares += world.m[4 * i + row] * world.m[4 * i + row];
+    }
+    const float reach = center.Magnitude() + size.Magnitude() * 0.5f;
+    return {{world.m[12], world.m[13], world.m[14]}, std::sqrt(squares) * reach};
+}
+
 } // namespace platform

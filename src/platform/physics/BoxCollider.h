@@ -12,6 +12,10 @@ public:
     WorldShape ComputeWorldShape() const override { return Shape(true); }
     WorldShape ComputeWorldBounds() const override { return Shape(false); }
 
+    // Around the world origin of the object: the box's reach from it times the world matrix's
+    // Frobenius norm, which no vector is stretched beyond.
+    Ball WorldBall() const override;
+
 private:
     WorldShape Shape(bool withAxes) const;
 };

@@ -33,6 +33,12 @@ public:
     // The center and the bounds only, equal to those of ComputeWorldShape(); a shape may leave
     // its axes out here, as a collider far from every trigger needs no more.
     virtual WorldShape ComputeWorldBounds() const { return ComputeWorldShape(); }
+    // A ball in world space that holds the whole shape, cheaper to find than its bounds.
+    struct Ball {
+        Vector3 center;
+        float radius;
+    };
+    virtual Ball WorldBall() const = 0;
 
     void OnAttach() override;
     void OnDetach() override;

@@ -111,25 +111,57 @@ void PhysicsWorld::FindAndDeliverContacts() {
 void PhysicsWorld::CollectContacts() {
     found.clear();
     activeMovers.clear();
+    movingTriggerBounds.clear();
     for (ObjectId id : movers) {
         Collider* mover = Find(id);
         if (!mover || !mover->IsActive()) continue;
-        const bool trigger = mover->IsTrigger();
-        activeMovers.push_back({mover, trigger ? mover->ComputeWorldShape() : mover->ComputeWorldBounds(), trigger});
+        if (mover->IsTrigger()) {
+            activeMovers.push_back({mover, mover->ComputeWorldShape(), true, false});
+            movingTriggerBounds.push_back(activeMovers.back().shape);
+        } else {
+            activeMovers.push_back({mover, {}, false, false});
+        }
+    }
+    // A solid mover can touch only a trigger: one whose ball meets none is left out, the walking
+    // crowd mostly, without working out its bounds.
+    for (MovingShape& mover : activeMovers) {
+        if (mover.collider->IsTrigger()) continue;
+        if (NearATrigger(mover.collider->WorldBall())) mover.shape = mover.collider->ComputeWorldBounds();
+        else mover.farFromTriggers = true;
     }
     // A contact needs a trigger, so moving pairs are only looked for around moving triggers: a
     // crowd of solid walkers costs nothing among itself.
     for (size_t i = 0; i < activeMovers.size(); ++i) {
         MovingShape& a = activeMovers[i];
+        if (a.farFromTriggers) continue;
         if (a.collider->IsTrigger()) {
             for (size_t j = 0; j < activeMovers.size(); ++j) {
                 MovingShape& b = activeMovers[j];
-                if (j == i || (b.collider->IsTrigger() && j > i) || !BoundsOverlap(a.shape, b.shape)) continue;
+                if (j == i || b.farFromTriggers || (b.collider->IsTrigger() && j > i) || !BoundsOverlap(a.shape, b.shape)) continue;
                 AddIfTouching(*a.collider, a.shape, *b.collider, Completed(b));
             }
         }
         TestMoverAgainstStatics(a);
     }
+}
+
+// Whether a still trigger shares a bucket with the ball, or a moving trigger's bounds meet the
+// ball's box.
+bool PhysicsWorld::NearATrigger(const Collider::Ball& ball) const {
+    const Vector3 reach{ball.radius, ball.radius, ball.radius};
+    WorldShape box;
+    box.boundsMin = ball.center - reach;
+    box.boundsMax = ball.center + reach;
+    for (const WorldShape& trigger : movingTriggerBounds) {
+        if (BoundsOverlap(box, trigger)) return true;
+    }
+    if (triggerBuckets.BucketCount() == 0) return false;
+    const int from = std::max(0, BucketOf(box.boundsMin.z) - firstBucket);
+    const int to = std::min(triggerBuckets.BucketCount() - 1, BucketOf(box.boundsMax.z) - firstBucket);
+    for (int b = from; b <= to; ++b) {
+        if (!triggerBuckets.At(b).empty()) return true;
+    }
+    return false;
 }
 
 const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {

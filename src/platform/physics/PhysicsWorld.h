@@ -4,9 +4,9 @@
 // tested every frame against every other collider; the still ones are kept in buckets along z
 // (the track's axis) with their shapes computed once, so a track of 2000 ground pieces costs a
 // moving collider only the few pieces in its own buckets, however long some still collider is.
-// A solid mover can only touch triggers, so it looks only at the buckets' triggers, and its exact
-// shape is worked out only once its bounds meet a trigger's: a walking crowd passes over the
-// ground without testing it.
+// A solid mover can only touch triggers, so it looks only at the buckets' triggers; its bounds are
+// worked out only when a ball around it comes near a trigger, and its exact shape only once its
+// bounds meet a trigger's: a walking crowd passes over the ground without testing it.
 // Move a still collider by code only before its first frame, or call SyncStatics() afterwards.
 #include "platform/core/Object.h"
 #include "platform/physics/BucketList.h"
@@ -53,8 +53,10 @@ private:
     struct MovingShape {
         Collider* collider;
         WorldShape shape;
-        bool complete;  // false: bounds only, until they meet a trigger's
+        bool complete;         // false: bounds only, until they meet a trigger's
+        bool farFromTriggers;  // a solid one with no trigger near: no shape, no tests
     };
+    bool NearATrigger(const Collider::Ball& ball) const;
     static const WorldShape& Completed(MovingShape& mover);
     void TestMoverAgainstStatics(MovingShape& mover);
     void AddIfTouching(Collider& a, const WorldShape& shapeA, Collider& b, const WorldShape& shapeB);
@@ -74,6 +76,7 @@ private:
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
     std::vector<MovingShape> activeMovers;  // this frame's, reused
+    std::vector<WorldShape> movingTriggerBounds;  // this frame's moving triggers, reused
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;
 };

@@ -28,4 +28,9 @@ WorldShape SphereCollider::ComputeWorldShape() const {
     return shape;
 }
 
+Collider::Ball SphereCollider::WorldBall() const {
+    const WorldShape shape = ComputeWorldShape();
+    return {shape.center, shape.radius};
+}
+
 } // namespace platform

@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
     void Fields(FieldVisitor& f) override;
     WorldShape ComputeWorldShape() const override;
+    Ball WorldBall() const override;  // the sphere itself
 };
 
 } // namespace platform

@@ -145,6 +145,29 @@ TEST_F(Contacts, AMovingTriggerMeetsATurnedSolidMoverOnlyWhereItReallyIs) {
     EXPECT_EQ(Log(plank), (std::vector<std::string>{"ball"}));
 }
 
+// A solid mover is left out only when nothing can touch it: a long pole whose origin lies far
+// from the triggers still meets them with its far end, turned and stretched by its parent.
+TEST_F(Contacts, ASolidMoverFarFromTriggersByItsOriginStillMeetsThemWithItsFarEnd) {
+    SceneObject& gate = Box("gate", {0, 0, 30}, {4, 4, 1}, true);
+    SceneObject& cart = Ball("cart", {0, 0, 60});  // a moving trigger, far at first
+    SceneObject& holder = SceneObject::Create("holder");
+    holder.GetTransform().SetLocalScale({1, 1, 3});
+    SceneObject& pole = Box("pole", {0, 0, 0}, {9, 0.2f, 0.2f});
+    pole.GetTransform().SetParent(&holder.GetTransform(), false);
+    pole.GetTransform().SetLocalEulerAngles({0, 90, 0});  // along z, where the parent makes it 27 long
+    holder.AddComponent<Rigidbody>();
+    holder.GetTransform().SetLocalPosition({0, 0, 14});  // the pole reaches z 0.5 to 27.5
+    runtime.StepFixed();
+    EXPECT_TRUE(Log(pole).empty());
+    holder.GetTransform().SetLocalPosition({0, 0, 17});  // now 3.5 to 30.5: into the gate
+    runtime.StepFixed();
+    EXPECT_EQ(Log(pole), (std::vector<std::string>{"gate"}));
+    cart.GetTransform().SetLocalPosition({0, 0, 3.8f});
+    runtime.StepFixed();
+    EXPECT_EQ(Log(pole), (std::vector<std::string>{"gate", "cart"}));
+    EXPECT_EQ(Log(gate), (std::vector<std::string>{"pole"}));
+}
+
 WorldShape SphereAt(Vector3 c, float r) {
     WorldShape s;
     s.isSphere = true;
