@@ -5,7 +5,7 @@
 #include "platform/core/Time.h"
 
 #include <cmath>
-#include <sstream>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -15,10 +15,13 @@ uint64_t FramesPerPose(float cameraDistance) {
     return cameraDistance >= Animator::FAR_DISTANCE ? 2 : 1;
 }
 
-Transform* FindPath(Transform& root, const std::string& path) {
+// Each spawned figure binds its parts once; the path is walked name by name without copies.
+Transform* FindPath(Transform& root, std::string_view path) {
     Transform* at = &root;
-    std::stringstream parts(path);
-    for (std::string name; std::getline(parts, name, '/');) {
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         Transform* next = nullptr;
         for (size_t i = 0; i < at->ChildCount() && !next; ++i) {
             if (at->GetChild(i).GetSceneObject().name == name) next = &at->GetChild(i);
