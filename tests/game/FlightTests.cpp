@@ -21,9 +21,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 #include <vector>
-#include <cstdio>
 
 using namespace platform;
 using testing_support::RoundWorld;

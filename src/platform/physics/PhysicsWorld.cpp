@@ -102,6 +102,12 @@ void PhysicsWorld::RebuildStatics() {
 
 int PhysicsWorld::BucketOf(float z) { return static_cast<int>(std::floor(z / BUCKET_LENGTH)); }
 
+// The buckets the bounds reach, clipped to those that exist: from > to when there are none.
+void PhysicsWorld::BucketRange(const WorldShape& bounds, int& from, int& to) const {
+    from = std::max(0, BucketOf(bounds.boundsMin.z) - firstBucket);
+    to = std::min(buckets.BucketCount() - 1, BucketOf(bounds.boundsMax.z) - firstBucket);
+}
+
 void PhysicsWorld::FindAndDeliverContacts() {
     if (stillsDirty) RebuildStatics();
     CollectContacts();
@@ -155,9 +161,8 @@ bool PhysicsWorld::NearATrigger(const Collider::Ball& ball) const {
     for (const WorldShape& trigger : movingTriggerBounds) {
         if (BoundsOverlap(box, trigger)) return true;
     }
-    if (triggerBuckets.BucketCount() == 0) return false;
-    const int from = std::max(0, BucketOf(box.boundsMin.z) - firstBucket);
-    const int to = std::min(triggerBuckets.BucketCount() - 1, BucketOf(box.boundsMax.z) - firstBucket);
+    int from, to;
+    BucketRange(box, from, to);
     for (int b = from; b <= to; ++b) {
         if (!triggerBuckets.At(b).empty()) return true;
     }
@@ -175,9 +180,8 @@ const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {
 void PhysicsWorld::TestMoverAgainstStatics(MovingShape& mover) {
     if (buckets.BucketCount() == 0) return;
     ++query;  // a still in several of the mover's buckets is tested once
-    const int last = buckets.BucketCount() - 1;
-    const int from = std::max(0, BucketOf(mover.shape.boundsMin.z) - firstBucket);
-    const int to = std::min(last, BucketOf(mover.shape.boundsMax.z) - firstBucket);
+    int from, to;
+    BucketRange(mover.shape, from, to);
     const BucketList& candidates = mover.collider->IsTrigger() ? buckets : triggerBuckets;
     for (int b = from; b <= to; ++b) {
         for (uint32_t index : candidates.At(b)) {

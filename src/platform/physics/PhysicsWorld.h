@@ -65,6 +65,7 @@ private:
 
     static constexpr float BUCKET_LENGTH = 8;  // world units of z per bucket
     static int BucketOf(float z);
+    void BucketRange(const WorldShape& bounds, int& from, int& to) const;
 
     std::vector<ObjectId> movers, stills;
     std::vector<Still> sortedStills;

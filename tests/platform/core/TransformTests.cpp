@@ -117,6 +117,13 @@ struct WorldChange {
 
 void PrintTo(const WorldChange& change, std::ostream* out) { *out << change.what; }
 
+// Reading a transform between two moves above it refreshes it, and the second move must reach it.
+void MoveTopTwiceReadingBetween(Chain& c, const Transform& read) {
+    c.top.SetLocalPosition({5, 0, 0});
+    (void)read.Position();
+    c.top.SetLocalPosition({7, 0, 0});
+}
+
 class KeptWorldValues : public ::testing::TestWithParam<WorldChange> {
 protected:
     Runtime runtime;
@@ -155,20 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 0, 7}},
         WorldChange{"BottomGoesToTheRoot", [](Chain& c) { c.bottom.SetParent(nullptr, false); }, {1, 0, 0}},
         WorldChange{"BottomGoesUnderTheTop", [](Chain& c) { c.bottom.SetParent(&c.top, false); }, {2, 0, 0}},
-        WorldChange{"TopMovesAgainAfterTheBottomWasRead",
-                    [](Chain& c) {
-                        c.top.SetLocalPosition({5, 0, 0});
-                        (void)c.bottom.Position();
-                        c.top.SetLocalPosition({7, 0, 0});
-                    },
-                    {8, 0, 2}},
-        WorldChange{"TopMovesAgainAfterOnlyTheMiddleWasRead",
-                    [](Chain& c) {
-                        c.top.SetLocalPosition({5, 0, 0});
-                        (void)c.middle.Position();
-                        c.top.SetLocalPosition({7, 0, 0});
-                    },
-                    {8, 0, 2}},
+        WorldChange{"TopMovesAgainAfterTheBottomWasRead", [](Chain& c) { MoveTopTwiceReadingBetween(c, c.bottom); }, {8, 0, 2}},
+        WorldChange{"TopMovesAgainAfterOnlyTheMiddleWasRead", [](Chain& c) { MoveTopTwiceReadingBetween(c, c.middle); }, {8, 0, 2}},
         WorldChange{"MiddleMovesBackAndForth",
                     [](Chain& c) {
                         c.middle.SetLocalPosition({0, 0, 9});
