@@ -182,7 +182,8 @@ void JsonReadContext::Error(const std::string& path, const std::string& message)
 
 std::string DescribeJson(const json& value) {
     std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    if (text.size() > 40) text.replace(37, std::string::npos, "...");
+    return text;
 }
 
 bool ReadField(const json& value, void* field, const FieldType& type, JsonReadContext& context, const std::string& path) {

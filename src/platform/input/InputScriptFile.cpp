@@ -21,7 +21,8 @@ const char* const KNOWN_KEYS[] = {"frame", "time", "event", "x", "y", "button", 
 
 std::string Shown(const Json& value) {
     std::string text = value.dump();
-    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+    if (text.size() > 40) text.replace(37, std::string::npos, "...");
+    return text;
 }
 
 std::string ReadNumber(const Json& entry, const char* key, float& out) {

@@ -84,7 +84,10 @@ std::string Expected(const ConsoleArg& arg) {
     case ConsoleArgKind::Enum: break;
     }
     std::string names;
-    for (const EnumName& entry : *arg.enumNames) names += (names.empty() ? "" : ", ") + std::string(entry.name) + " (" + std::to_string(entry.value) + ")";
+    for (const EnumName& entry : *arg.enumNames) {
+        if (!names.empty()) names += ", ";
+        names.append(entry.name).append(" (").append(std::to_string(entry.value)).append(")");
+    }
     return "one of " + names;
 }
 

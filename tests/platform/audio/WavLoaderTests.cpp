@@ -74,7 +74,7 @@ TEST(WavLoader, RefusesEverythingElseWithAReason) {
     std::vector<uint8_t> rifx = bent([](WavShape&) {});
     rifx[3] = 'X';
     std::vector<uint8_t> cut = bent([](WavShape&) {});
-    cut.resize(cut.size() - 3);
+    cut.erase(cut.end() - 3, cut.end());
     const std::vector<Row> rows{
         {"empty", {}, "not a RIFF/WAVE file"},
         {"big-endian RIFX", rifx, "not a RIFF/WAVE file"},
