@@ -7,14 +7,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/ui/UiFrame.h"
 #include "progression/UpgradeController.h"
+#include "screens/StartView.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,15 +71,25 @@ void FlightFrame(benchmark::State& state) {
 }
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond);
 
-// A fresh round: `idleFrames` on the start screen, then the run started with its HUD and the
-// stretcher run down the ramp until it throws the baby (untapped, so the overshoot launches it).
+// Starts the run as a press on the start button does. The view is copied to a root of the scene.
+void PressStart() {
+    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
+        if (auto* view = root->GetComponent<StartView>()) return view->startLevelButton->onClick.Invoke();
+    }
+    std::fputs("bench: the game scene shows no start screen\n", stderr);
+    std::abort();
+}
+
+// A fresh round: `idleFrames` on the start screen, then the run started by the start button,
+// which closes the start screen and opens the HUD, and the stretcher run down the ramp until it
+// throws the baby (untapped, so the overshoot launches it).
 Player& Launch(Game& game, int idleFrames) {
     platform::Runtime& runtime = game.engine.runtime;
     runtime.LoadScene(1);
     runtime.LoadPendingScene();
     for (int i = 0; i < idleFrames; ++i) runtime.StepFixed();
     GameController& hub = *GameController::Instance();
-    hub.StartLevel();
+    PressStart();
     for (int i = 0; i < 60 * 60 && !hub.player->IsFlying(); ++i) runtime.StepFixed();
     return *hub.player;
 }
@@ -82,7 +97,7 @@ Player& Launch(Game& game, int idleFrames) {
 // A flight as the game flies it, with the camera following the baby, so the crowd falls behind.
 void LaunchedFlightFrame(benchmark::State& state) {
     Game game;
-    Player& baby = Launch(game, 0);
+    Player& baby = Launch(game, 1);  // the start screen opens in the first frame
     for (int i = 0; i < 150; ++i) game.engine.runtime.StepFixed();  // the camera has reached the baby
     for (auto _ : state) StepInTheAir(game, baby, state);
 }
