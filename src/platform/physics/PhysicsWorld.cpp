@@ -116,38 +116,39 @@ void PhysicsWorld::FindAndDeliverContacts() {
 
 void PhysicsWorld::CollectContacts() {
     found.clear();
-    activeMovers.clear();
-    movingTriggerBounds.clear();
-    for (ObjectId id : movers) {
-        Collider* mover = Find(id);
-        if (!mover || !mover->IsActive()) continue;
-        if (mover->IsTrigger()) {
-            activeMovers.push_back({mover, mover->ComputeWorldShape(), true, false});
-            movingTriggerBounds.push_back(activeMovers.back().shape);
-        } else {
-            activeMovers.push_back({mover, {}, false, false});
-        }
-    }
-    // A solid mover can touch only a trigger: one whose ball meets none is left out, the walking
-    // crowd mostly, without working out its bounds.
-    for (MovingShape& mover : activeMovers) {
-        if (mover.collider->IsTrigger()) continue;
-        if (NearATrigger(mover.collider->WorldBall())) mover.shape = mover.collider->ComputeWorldBounds();
-        else mover.farFromTriggers = true;
-    }
+    GatherActiveMovers();
     // A contact needs a trigger, so moving pairs are only looked for around moving triggers: a
     // crowd of solid walkers costs nothing among itself.
     for (size_t i = 0; i < activeMovers.size(); ++i) {
         MovingShape& a = activeMovers[i];
-        if (a.farFromTriggers) continue;
         if (a.collider->IsTrigger()) {
             for (size_t j = 0; j < activeMovers.size(); ++j) {
                 MovingShape& b = activeMovers[j];
-                if (j == i || b.farFromTriggers || (b.collider->IsTrigger() && j > i) || !BoundsOverlap(a.shape, b.shape)) continue;
+                if (j == i || (b.collider->IsTrigger() && j > i) || !BoundsOverlap(a.shape, b.shape)) continue;
                 AddIfTouching(*a.collider, a.shape, *b.collider, Completed(b));
             }
         }
         TestMoverAgainstStatics(a);
+    }
+}
+
+// The moving triggers and the solid movers near one, in registration order, so that contacts
+// are found in the same order every run. A solid mover can touch only a trigger: one whose ball
+// meets none (the walking crowd, mostly) is left out without working out its bounds.
+void PhysicsWorld::GatherActiveMovers() {
+    liveMovers.clear();
+    movingTriggerBounds.clear();
+    for (ObjectId id : movers) {
+        Collider* mover = Find(id);
+        if (!mover || !mover->IsActive()) continue;
+        liveMovers.push_back(mover);
+        if (mover->IsTrigger()) movingTriggerBounds.push_back(mover->ComputeWorldShape());
+    }
+    activeMovers.clear();
+    size_t trigger = 0;
+    for (Collider* mover : liveMovers) {
+        if (mover->IsTrigger()) activeMovers.push_back({mover, movingTriggerBounds[trigger++], true});
+        else if (NearATrigger(mover->WorldBall())) activeMovers.push_back({mover, mover->ComputeWorldBounds(), false});
     }
 }
 

@@ -50,11 +50,11 @@ private:
     static bool HasBody(const Collider& collider);
     void RebuildStatics();
     void CollectContacts();
+    void GatherActiveMovers();
     struct MovingShape {
         Collider* collider;
         WorldShape shape;
-        bool complete;         // false: bounds only, until they meet a trigger's
-        bool farFromTriggers;  // a solid one with no trigger near: no shape, no tests
+        bool complete;  // false: bounds only, until they meet a trigger's
     };
     bool NearATrigger(const Collider::Ball& ball) const;
     static const WorldShape& Completed(MovingShape& mover);
@@ -76,7 +76,8 @@ private:
     int firstBucket = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
-    std::vector<MovingShape> activeMovers;  // this frame's, reused
+    std::vector<Collider*> liveMovers;            // this frame's switched-on movers, reused
+    std::vector<MovingShape> activeMovers;        // this frame's, reused
     std::vector<WorldShape> movingTriggerBounds;  // this frame's moving triggers, reused
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;
