@@ -108,6 +108,7 @@ void Runtime::RunUpdates() {
     const size_t count = behaviours.size();  // behaviours made during this step start next frame
     size_t leaving = 0;
     for (size_t i = 0; i < count; ++i) {
+        Object::PrefetchAhead(behaviours, i);
         Behaviour* behaviour = StillUpdating(behaviours[i]);
         if (!behaviour) {
             ++leaving;

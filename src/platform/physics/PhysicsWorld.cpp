@@ -138,8 +138,9 @@ void PhysicsWorld::CollectContacts() {
 void PhysicsWorld::GatherActiveMovers() {
     liveMovers.clear();
     movingTriggerBounds.clear();
-    for (ObjectId id : movers) {
-        Collider* mover = Find(id);
+    for (size_t i = 0; i < movers.size(); ++i) {
+        Object::PrefetchAhead(movers, i);
+        Collider* mover = Find(movers[i]);
         if (!mover || !mover->IsActive()) continue;
         liveMovers.push_back(mover);
         if (mover->IsTrigger()) movingTriggerBounds.push_back(mover->ComputeWorldShape());
