@@ -61,6 +61,8 @@ void StepInTheAir(Game& game, Player& baby, benchmark::State& state) {
     game.engine.runtime.StepFixed();
 }
 
+// A made-up worst case, not a state of the game: the baby thrown by code with the start screen
+// still up and the camera at its start, which sees the whole crowd walk for as long as it runs.
 void FlightFrame(benchmark::State& state) {
     Game game;
     Player& baby = *GameController::Instance()->player;
@@ -71,37 +73,62 @@ void FlightFrame(benchmark::State& state) {
 }
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond);
 
-// Starts the run as a press on the start button does. The view is copied to a root of the scene.
-void PressStart() {
-    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
-        if (auto* view = root->GetComponent<StartView>()) return view->startLevelButton->onClick.Invoke();
-    }
-    std::fputs("bench: the game scene shows no start screen\n", stderr);
+[[noreturn]] void Stop(const char* why) {
+    std::fprintf(stderr, "bench: %s\n", why);
     std::abort();
 }
 
-// A fresh round: `idleFrames` on the start screen, then the run started by the start button,
-// which closes the start screen and opens the HUD, and the stretcher run down the ramp until it
-// throws the baby (untapped, so the overshoot launches it).
+StartView* FindStartView() {
+    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
+        if (auto* view = root->GetComponent<StartView>()) return view;
+    }
+    return nullptr;
+}
+
+// Presses the start button as a player's press does, as soon as it answers: the start screen
+// opens in the first frame and listens from its own first frame. The press closes the start
+// screen and opens the HUD.
+void PressStart(platform::Runtime& runtime) {
+    GameController& hub = *GameController::Instance();
+    for (int i = 0; i < 60 && !hub.LevelView(); ++i) {
+        if (StartView* view = FindStartView()) view->startLevelButton->onClick.Invoke();
+        if (!hub.LevelView()) runtime.StepFixed();
+    }
+    if (!hub.LevelView()) Stop("the start button did not start the run");
+}
+
+// A fresh round: at least `idleFrames` on the start screen, then the run started by the start
+// button and the stretcher run down the ramp until it throws the baby (untapped, so the
+// overshoot launches it). A flight that never starts would time the start screen instead.
 Player& Launch(Game& game, int idleFrames) {
     platform::Runtime& runtime = game.engine.runtime;
     runtime.LoadScene(1);
     runtime.LoadPendingScene();
     for (int i = 0; i < idleFrames; ++i) runtime.StepFixed();
-    GameController& hub = *GameController::Instance();
-    PressStart();
-    for (int i = 0; i < 60 * 60 && !hub.player->IsFlying(); ++i) runtime.StepFixed();
-    return *hub.player;
+    PressStart(runtime);
+    Player& baby = *GameController::Instance()->player;
+    for (int i = 0; i < 60 * 60 && !baby.IsFlying(); ++i) runtime.StepFixed();
+    if (!baby.IsFlying()) Stop("the stretcher did not throw the baby");
+    return baby;
 }
 
-// A flight as the game flies it, with the camera following the baby, so the crowd falls behind.
+// Every frame of real flights, from the throw until the baby comes to rest, each flown in a fresh round made
+// untimed after `range(0)` seconds on the start screen: 0 is a round started at once, 70 one
+// started when the crowd is at its largest (a walk across takes about a minute).
 void LaunchedFlightFrame(benchmark::State& state) {
     Game game;
-    Player& baby = Launch(game, 1);  // the start screen opens in the first frame
-    for (int i = 0; i < 150; ++i) game.engine.runtime.StepFixed();  // the camera has reached the baby
-    for (auto _ : state) StepInTheAir(game, baby, state);
+    const int idleFrames = static_cast<int>(state.range(0)) * 60;
+    Player* baby = nullptr;
+    for (auto _ : state) {
+        if (!baby || !baby->IsFlying()) {
+            state.PauseTiming();
+            baby = &Launch(game, idleFrames);
+            state.ResumeTiming();
+        }
+        game.engine.runtime.StepFixed();
+    }
 }
-BENCHMARK(LaunchedFlightFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LaunchedFlightFrame)->ArgName("idle_s")->Arg(0)->Arg(70)->Unit(benchmark::kMicrosecond);
 
 // The first second of a flight as the game flies it, with the crowd by the ramp in view: ten
 // seconds on the start screen let the walkers come in first. Each second is flown from a fresh
