@@ -68,11 +68,9 @@ void Animator::Rebind() {
     if (controller) Enter(controller->defaultState);
 }
 
-const AnimationState* Animator::State() const {
-    const AnimatorController* owner = controller.Get();
+const AnimationState* Animator::LookUpState(const AnimatorController* owner) const {
     if (!owner) return nullptr;
     const std::vector<AnimationState>& states = owner->states;
-    if (foundIn == owner->Id() && foundList == states.data() && foundIndex < states.size()) return &states[foundIndex];
     const AnimationState* state = owner->FindState(currentState);
     foundIn = state ? owner->Id() : ObjectId{};
     foundList = states.data();
@@ -112,12 +110,15 @@ void Animator::Update() {
     if (!state) return;
     const float shownTime = stateTime;
     stateTime += Time::DeltaTime() * speed;
-    if (stateTime >= state->length) AdvanceEnd(*state, shownTime);
+    if (stateTime >= state->length) {
+        AdvanceEnd(*state, shownTime);
+        state = State();  // the one that follows, when it ended
+    }
     if (SkipsThisFrame()) {
         poseBehind = true;
     } else {
         poseBehind = false;
-        Apply(stateTime);
+        Pose(*state, stateTime);
     }
 }
 
@@ -178,9 +179,11 @@ const std::vector<Animator::BoundTrack>& Animator::TracksOf(const AnimationState
 }
 
 void Animator::Apply(float time) {
-    const AnimationState* state = State();
-    if (!state) return;
-    for (const BoundTrack& bound : TracksOf(*state)) {
+    if (const AnimationState* state = State()) Pose(*state, time);
+}
+
+void Animator::Pose(const AnimationState& state, float time) {
+    for (const BoundTrack& bound : TracksOf(state)) {
         Transform* part = bound.part.Get();
         if (!part) continue;
         const Vector3 value = bound.track->Evaluate(time);

@@ -65,10 +65,19 @@ private:
         const AnimationTrack* track;
         Ref<Transform> part;  // empty when the path names nothing
     };
-    const AnimationState* State() const;
+    // The current state; the cheap test covers every frame but the first after a change.
+    const AnimationState* State() const {
+        const AnimatorController* owner = controller.Get();
+        if (owner && foundIn == owner->Id() && foundList == owner->states.data() && foundIndex < owner->states.size()) {
+            return &owner->states[foundIndex];
+        }
+        return LookUpState(owner);
+    }
+    const AnimationState* LookUpState(const AnimatorController* owner) const;
     void SetCurrentState(const std::string& stateName);
     void Enter(const std::string& stateName);
-    void Apply(float time);
+    void Apply(float time);  // the current state's pose at `time`
+    void Pose(const AnimationState& state, float time);
     void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
     bool SkipsThisFrame() const;  // culled, or a far object's frame without a pose
     void AdvanceEnd(const AnimationState& state, float shownTime);
