@@ -6,6 +6,7 @@
 #include "platform/data/Field.h"
 
 #include <cassert>
+#include <cmath>
 
 namespace platform {
 
@@ -68,7 +69,7 @@ const Transform::WorldValues& Transform::Recompute() const {
     cached.rotation = parentWorld ? (parentWorld->rotation * localRotation).Normalized() : localRotation;
     cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;
     cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
-    cached.hasInverse = false;
+    cached.hasInverse = cached.hasBasisNorm = false;
     worldStale = basisStale = false;
     return cached;
 }
@@ -84,6 +85,19 @@ const Transform::WorldValues& Transform::MoveRoot() const {
     cached.hasInverse = false;
     worldStale = false;
     return cached;
+}
+
+float Transform::WorldBasisNorm() const {
+    const WorldValues& values = World();
+    if (!values.hasBasisNorm) {
+        float squares = 0;
+        for (int column = 0; column < 3; ++column) {
+            for (int row = 0; row < 3; ++row) squares += values.matrix(row, column) * values.matrix(row, column);
+        }
+        cached.basisNorm = std::sqrt(squares);
+        cached.hasBasisNorm = true;
+    }
+    return cached.basisNorm;
 }
 
 const Matrix4x4& Transform::WorldToLocalMatrix() const {

@@ -39,6 +39,9 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::Up(); }
 
     const Matrix4x4& LocalToWorldMatrix() const { return World().matrix; }
+    // The Frobenius norm of the world matrix's rotation and scale: no length grows by more than
+    // this factor. Kept while only a root's position changes, so a walking figure pays once.
+    float WorldBasisNorm() const;
     const Matrix4x4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint3x4(world); }
@@ -59,7 +62,9 @@ private:
         Matrix4x4 matrix, inverse;
         Quaternion rotation;
         Vector3 position, lossyScale;
+        float basisNorm = 0;
         bool hasInverse = false;
+        bool hasBasisNorm = false;
     };
     const WorldValues& World() const { return worldStale ? Recompute() : cached; }
     const WorldValues& Recompute() const;

@@ -47,14 +47,12 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
     return shape;
 }
 
+// Around the object's origin: the matrix stretches the reach of the box's farthest corner by at
+// most its basis norm.
 Collider::Ball BoxCollider::WorldBall() const {
-    const Matrix4x4& world = GetTransform().LocalToWorldMatrix();
-    float squares = 0;
-    for (int i = 0; i < 3; ++i) {
-        for (int row = 0; row < 3; ++row) squares += world.m[4 * i + row] * world.m[4 * i + row];
-    }
+    const Transform& t = GetTransform();
     const float reach = center.Magnitude() + size.Magnitude() * 0.5f;
-    return {{world.m[12], world.m[13], world.m[14]}, std::sqrt(squares) * reach};
+    return {t.Position(), t.WorldBasisNorm() * reach};
 }
 
 } // namespace platform

@@ -7,7 +7,6 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -100,7 +99,13 @@ void PhysicsWorld::RebuildStatics() {
     stillsDirty = false;
 }
 
-int PhysicsWorld::BucketOf(float z) { return static_cast<int>(std::floor(z / BUCKET_LENGTH)); }
+// The floor of z / BUCKET_LENGTH without the library's floor, which costs several times more and
+// runs twice for every mover in every frame. A quotient too large for its fraction is whole.
+int PhysicsWorld::BucketOf(float z) {
+    const float quotient = z / BUCKET_LENGTH;
+    const int truncated = static_cast<int>(quotient);
+    return quotient < static_cast<float>(truncated) ? truncated - 1 : truncated;
+}
 
 // The buckets the bounds reach, clipped to those that exist: from > to when there are none.
 void PhysicsWorld::BucketRange(const WorldShape& bounds, int& from, int& to) const {

@@ -6,12 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 using namespace platform;
 
 namespace {
+
+// The norm the transform keeps, worked out afresh from the matrix.
+float BasisNormOf(const Matrix4x4& m) {
+    float squares = 0;
+    for (int column = 0; column < 3; ++column) {
+        for (int row = 0; row < 3; ++row) squares += m(row, column) * m(row, column);
+    }
+    return std::sqrt(squares);
+}
 
 class Hierarchy : public ::testing::Test {
 protected:
@@ -75,6 +85,7 @@ TEST(RootTransform, KeepsTheMatrixOfItsCurrentValuesThroughMovesTurnsAndReparent
         EXPECT_EQ(walker.LocalToWorldMatrix(), Matrix4x4::TRS(walker.LocalPosition(), walker.LocalRotation(), walker.LocalScale()))
             << after;
         EXPECT_EQ(walker.Position(), walker.LocalPosition()) << after;
+        EXPECT_EQ(walker.WorldBasisNorm(), BasisNormOf(walker.LocalToWorldMatrix())) << after;
     };
     expectTrs("first read");
     for (int step = 1; step <= 3; ++step) {
@@ -83,6 +94,8 @@ TEST(RootTransform, KeepsTheMatrixOfItsCurrentValuesThroughMovesTurnsAndReparent
     }
     walker.SetLocalEulerAngles({0, 80, 0});
     expectTrs("a turn");
+    walker.SetLocalScale({2, 2, 2});
+    expectTrs("a stretch");
     walker.SetParent(&stand, false);
     EXPECT_TRUE(test::Near(walker.Position(), walker.LocalPosition() * 3 + Vector3{0, 2, 0}, 1e-4f));
     walker.SetParent(nullptr, false);
@@ -141,10 +154,12 @@ protected:
 TEST_P(KeptWorldValues, FollowEveryChangeAboveThemAfterTheyWereRead) {
     ASSERT_TRUE(test::Near(chain.bottom.Position(), {2, 0, 2}));
     ASSERT_TRUE(test::Near(chain.bottom.InverseTransformPoint({2, 0, 2}), Vector3::Zero()));
+    ASSERT_FLOAT_EQ(chain.bottom.WorldBasisNorm(), std::sqrt(3.0f));
     GetParam().apply(chain);
     EXPECT_TRUE(test::Near(chain.bottom.Position(), GetParam().bottomAfter, 1e-4f));
     EXPECT_TRUE(test::Near(chain.bottom.LocalToWorldMatrix().MultiplyPoint3x4(Vector3::Zero()), GetParam().bottomAfter, 1e-4f));
     EXPECT_TRUE(test::Near(chain.bottom.InverseTransformPoint(GetParam().bottomAfter), Vector3::Zero(), 1e-4f));
+    EXPECT_EQ(chain.bottom.WorldBasisNorm(), BasisNormOf(chain.bottom.LocalToWorldMatrix()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
