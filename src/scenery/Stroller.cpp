@@ -17,7 +17,16 @@ void Stroller::Fields(platform::FieldVisitor& f) {
 void Stroller::Update() {
     platform::Transform& t = GetTransform();
     const float step = speed * platform::Time::DeltaTime();
-    t.SetPosition(t.Position() + t.Forward() * step);
+    t.SetPosition(t.Position() + Heading(t) * step);
     walked += std::abs(step);
     if (walked >= maxDistance) platform::Destroy(&GetSceneObject());
+}
+
+platform::Vector3 Stroller::Heading(const platform::Transform& t) {
+    const platform::Quaternion rotation = t.Rotation();
+    if (!platform::Quaternion::Identical(rotation, headingOf)) {
+        headingOf = rotation;
+        heading = rotation * platform::Vector3::Forward();
+    }
+    return heading;
 }

@@ -15,5 +15,11 @@ public:
     void Update() override;
 
 private:
+    platform::Vector3 Heading(const platform::Transform& t);
+
     float walked = 0;  // world units since the first frame
+    // Its forward, kept for the rotation it was worked out for (none at first): a walker
+    // seldom turns.
+    platform::Quaternion headingOf{0, 0, 0, 0};
+    platform::Vector3 heading;
 };

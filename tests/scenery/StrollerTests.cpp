@@ -8,13 +8,16 @@
 
 using namespace platform;
 
-TEST(Stroller, WalksAlongItsOwnForwardAtItsPace) {
+TEST(Stroller, WalksAlongItsOwnForwardAtItsPaceAndTurnsWithIt) {
     testing_support::TestWorld world;
     SceneObject& walker = SceneObject::Create("Walker");
     walker.GetTransform().SetRotation(Quaternion::Euler(0, 90, 0));  // facing +x
     walker.AddComponent<Stroller>()->speed = 3;
     world.Step(60);
     EXPECT_NEAR3(walker.GetTransform().Position(), Vector3{3, 0, 0}, 1e-3f);
+    walker.GetTransform().SetRotation(Quaternion::Identity());  // facing +z
+    world.Step(60);
+    EXPECT_NEAR3(walker.GetTransform().Position(), Vector3{3, 0, 3}, 1e-3f);
 }
 
 // A walker sent past the destroyer's side would walk for ever; the distance walked ends it.

@@ -24,10 +24,6 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-namespace {
-bool SameRotation(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-} // namespace
-
 void Transform::SetLocalPosition(Vector3 value) {
     if (value == localPosition) return;
     localPosition = value;
@@ -41,7 +37,7 @@ void Transform::SetLocalScale(Vector3 value) {
 }
 
 void Transform::SetRotationValue(Quaternion value) {
-    if (SameRotation(value, localRotation)) return;
+    if (Quaternion::Identical(value, localRotation)) return;
     localRotation = value;
     BasisChanged();
 }

@@ -33,6 +33,8 @@ struct Quaternion {
 
     // Approximate: true when both describe (almost) the same rotation.
     bool operator==(const Quaternion& o) const;
+    // Exact: the same four components, for caches keyed on a rotation.
+    static constexpr bool Identical(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 };
 
 // Applies b first, then a. Inline, as transforms and animators compose rotations every frame.
