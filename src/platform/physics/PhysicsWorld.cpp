@@ -99,8 +99,9 @@ void PhysicsWorld::RebuildStatics() {
     stillsDirty = false;
 }
 
-// The floor of z / BUCKET_LENGTH without the library's floor, which costs several times more and
-// runs twice for every mover in every frame. A quotient too large for its fraction is whole.
+// The floor of z / BUCKET_LENGTH by truncation: built for plain SSE2, the library's floor is a
+// dozen instructions, and this runs twice for every mover in every frame. A quotient too large
+// to have a fraction is whole already.
 int PhysicsWorld::BucketOf(float z) {
     const float quotient = z / BUCKET_LENGTH;
     const int truncated = static_cast<int>(quotient);
