@@ -112,9 +112,9 @@ Player& Launch(Game& game, int idleFrames) {
     return baby;
 }
 
-// Every frame of real flights, from the throw until the baby comes to rest, each flown in a fresh round made
-// untimed after `range(0)` seconds on the start screen: 0 is a round started at once, 70 one
-// started when the crowd is at its largest (a walk across takes about a minute).
+// Every frame of real flights, from the throw until the baby comes to rest, each flown in a
+// fresh round made untimed after `range(0)` seconds on the start screen: 0 is a round started at
+// once, 70 one started when the crowd is at its largest (a walk across takes about a minute).
 void LaunchedFlightFrame(benchmark::State& state) {
     Game game;
     const int idleFrames = static_cast<int>(state.range(0)) * 60;
