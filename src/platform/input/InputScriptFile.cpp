@@ -139,7 +139,13 @@ std::string UnknownKey(const Json& entry) {
 }
 
 std::string ReadEntry(const Json& entry, ScriptedInput& script) {
-    if (!entry.is_object()) return "expected an object like {\"frame\": 1, \"event\": \"click\", \"x\": 0, \"y\": 0}, found " + Shown(entry);
+    if (!entry.is_object()) {
+        // Appended rather than concatenated: GCC's whole-program pass, with profile counts, takes
+        // the concatenation for an overflow.
+        std::string message = "expected an object like {\"frame\": 1, \"event\": \"click\", \"x\": 0, \"y\": 0}, found ";
+        message += Shown(entry);
+        return message;
+    }
     ScriptTime when;
     Handler handler = nullptr;
     std::string error = UnknownKey(entry);
