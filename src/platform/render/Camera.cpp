@@ -5,6 +5,7 @@
 #include "platform/render/Screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string_view>
 
 namespace platform {
@@ -90,13 +91,27 @@ Camera::ClipInputs Camera::CurrentClipInputs() const {
 
 const Matrix4x4& Camera::WorldToClipMatrix() const {
     const ClipInputs inputs = CurrentClipInputs();
-    if (!hasWorldToClip || !(inputs == clipInputs)) {
-        worldToClip = ProjectionMatrix() * ViewMatrix();
-        clipInputs = inputs;
-        hasWorldToClip = true;
-    }
+    if (hasWorldToClip && inputs == clipInputs) return worldToClip;
+    // A moving camera keeps its lens, and the projection is the costlier half to build.
+    const bool sameLens = hasWorldToClip && std::equal(std::begin(inputs.lens), std::end(inputs.lens), clipInputs.lens);
+    if (!sameLens) projection = ProjectionMatrix();
+    worldToClip = projection * ViewMatrix();
+    clipInputs = inputs;
+    hasWorldToClip = true;
     return worldToClip;
 }
+
+Vector3 Camera::ViewForward() const {
+    const Quaternion rotation = GetTransform().Rotation();
+    if (!hasForward || !Quaternion::Identical(rotation, forwardOf)) {
+        forward = rotation * Vector3::Forward();
+        forwardOf = rotation;
+        hasForward = true;
+    }
+    return forward;
+}
+
+float Camera::DepthOf(Vector3 world) const { return Vector3::Dot(world - GetTransform().Position(), ViewForward()); }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
     const Rect pixels = PixelRect();
@@ -111,8 +126,7 @@ Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     const Vector3 ndc = WorldToClipMatrix().MultiplyPoint(world);
-    const float distance = Vector3::Dot(world - GetTransform().Position(), GetTransform().Forward());
-    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, distance};
+    return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, DepthOf(world)};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }

@@ -62,6 +62,8 @@ public:
 
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+    // World units from the camera's plane to a point, along the view: negative behind the camera.
+    float DepthOf(Vector3 world) const;
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Ray ViewportPointToRay(Vector3 viewport) const;  // z of the point is ignored
@@ -83,11 +85,18 @@ private:
         bool operator==(const ClipInputs&) const = default;
     };
     ClipInputs CurrentClipInputs() const;
+    // The view direction, kept while the camera's world rotation stays the same: labels that
+    // follow world points ask for it many times a frame.
+    Vector3 ViewForward() const;
 
     ViewportRect rect;
     mutable ClipInputs clipInputs;
     mutable Matrix4x4 worldToClip;
+    mutable Matrix4x4 projection;  // the part of worldToClip that a move or a turn leaves alone
     mutable bool hasWorldToClip = false;
+    mutable Quaternion forwardOf;
+    mutable Vector3 forward;
+    mutable bool hasForward = false;
     InstanceList<Camera>::Entry listed{this};
 };
 

@@ -22,8 +22,7 @@ void ScreenFollower::Update() {
     if (!camera || !target) return;
     const Vector3 point = target->Position() + offset;
     // The distance along the view decides visibility, so a far follower costs no projection.
-    const Transform& eye = camera->GetTransform();
-    const float distance = Vector3::Dot(point - eye.Position(), eye.Forward());
+    const float distance = camera->DepthOf(point);
     const bool visible = target->GetSceneObject().ActiveInHierarchy() && distance > camera->nearClipPlane && distance < maxDistance;
     if (shown) shown->SetActive(visible);
     if (!visible) return;

@@ -138,12 +138,15 @@ TEST(CameraProjection, OrthographicKeepsSizeWithDistanceWherePerspectiveShrinks)
     EXPECT_GT(farX, 0.5f);
 }
 
-TEST(CameraProjection, TheKeptWorldToClipMatrixFollowsEveryChangeOfPoseLensAndScreen) {
+TEST(CameraProjection, TheKeptWorldToClipMatrixAndViewDirectionFollowEveryChangeOfPoseLensAndScreen) {
     RenderTestScene scene(500, 500);
     Camera& camera = scene.AddCamera({0, 0, 0});
     const Vector3 point{1, 2, 9};
     const auto expectFresh = [&](const char* after) {
         EXPECT_EQ(camera.WorldToClipMatrix(), camera.ProjectionMatrix() * camera.ViewMatrix()) << after;
+        const Transform& t = camera.GetTransform();
+        EXPECT_EQ(camera.DepthOf(point), Vector3::Dot(point - t.Position(), t.Forward())) << after;
+        EXPECT_EQ(camera.WorldToViewportPoint(point).z, camera.DepthOf(point)) << after;
     };
     expectFresh("first use");
     const Vector3 before = camera.WorldToViewportPoint(point);
