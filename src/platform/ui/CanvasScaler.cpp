@@ -34,7 +34,17 @@ void CanvasScaler::Fields(FieldVisitor& f) {
 
 float CanvasScaler::ScaleFor(Vector2 canvasPixels) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return Checked(scaleFactor);
-    return Checked(ScreenRatio(canvasPixels));
+    return Checked(KeptScreenRatio(canvasPixels));
+}
+
+float CanvasScaler::KeptScreenRatio(Vector2 canvasPixels) const {
+    const RatioInputs inputs{canvasPixels, referenceResolution, screenMatchMode, matchWidthOrHeight};
+    if (!hasRatio || !(inputs == ratioInputs)) {
+        ratio = ScreenRatio(canvasPixels);
+        ratioInputs = inputs;
+        hasRatio = true;
+    }
+    return ratio;
 }
 
 float CanvasScaler::ScreenRatio(Vector2 canvasPixels) const {

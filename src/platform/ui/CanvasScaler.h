@@ -6,9 +6,10 @@
 //                       (0: follow the width, 1: follow the height)
 //   Expand              the smaller ratio: the whole reference area stays visible
 //   Shrink              the larger ratio: the reference area covers the canvas
-// The factor is worked out whenever the canvas asks, so a change of screen or settings shows in
-// the same frame; a disabled scaler leaves the canvas at 1, and switching it back on applies it at
-// once. A factor that is not positive (bad data) falls back to 1 with one message.
+// The factor is kept while the canvas's pixel size and the settings stay the same, so a change of
+// screen or settings shows in the same frame; a disabled scaler leaves the canvas at 1, and
+// switching it back on applies it at once. A factor that is not positive (bad data) falls back to
+// 1 with one message.
 #include "platform/core/Behaviour.h"
 #include "platform/data/Field.h"
 #include "platform/math/Vector2.h"
@@ -43,10 +44,22 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
+    // Everything ScreenRatio reads: the UI asks for the factor many times a frame, and the blend
+    // in log space costs two logarithms and a power.
+    struct RatioInputs {
+        Vector2 canvasPixels, referenceResolution;
+        ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+        float matchWidthOrHeight = 0;
+        bool operator==(const RatioInputs&) const = default;
+    };
+    float KeptScreenRatio(Vector2 canvasPixels) const;
     float ScreenRatio(Vector2 canvasPixels) const;
     float Checked(float factor) const;
 
     mutable bool warned = false;
+    mutable RatioInputs ratioInputs;
+    mutable float ratio = 0;
+    mutable bool hasRatio = false;
 };
 
 } // namespace platform

@@ -68,6 +68,29 @@ TEST_F(CanvasScalerTest, ModesScaleTheCanvasOnScreensOfEveryShape) {
     }
 }
 
+// The factor is kept between asks: each change of one thing it depends on must show at the next.
+TEST_F(CanvasScalerTest, EachChangeOfScreenOrSettingsShowsAtTheNextAsk) {
+    Screen::SetSize(540, 960);
+    scaler.uiScaleMode = WITH_SCREEN;
+    scaler.matchWidthOrHeight = 0.5f;
+    EXPECT_NEAR(canvas.ScaleFactor(), 0.5f, 1e-4f);
+    const struct {
+        const char* change;
+        void (*apply)(CanvasScaler&);
+        float expectedFactor;
+    } changes[] = {
+        {"a larger reference", [](CanvasScaler& s) { s.referenceResolution = {2160, 3840}; }, 0.25f},
+        {"a larger screen", [](CanvasScaler&) { Screen::SetSize(1080, 3840); }, 0.70710678f},
+        {"following the height", [](CanvasScaler& s) { s.matchWidthOrHeight = 1; }, 1},
+        {"expanding to show all", [](CanvasScaler& s) { s.screenMatchMode = ScreenMatchMode::Expand; }, 0.5f},
+        {"shrinking to cover", [](CanvasScaler& s) { s.screenMatchMode = ScreenMatchMode::Shrink; }, 1},
+    };
+    for (const auto& c : changes) {
+        c.apply(scaler);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.expectedFactor, 1e-4f) << c.change;
+    }
+}
+
 TEST_F(CanvasScalerTest, ExpandKeepsTheWholeReferenceAreaOnScreen) {
     scaler.uiScaleMode = WITH_SCREEN;
     scaler.screenMatchMode = ScreenMatchMode::Expand;
