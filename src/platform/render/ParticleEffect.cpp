@@ -65,10 +65,12 @@ void ParticleEffect::EmitDuringCycle(float seconds) {
 }
 
 void ParticleEffect::Emit(int count) {
+    count = std::min(count, maxParticles - static_cast<int>(particles.size()));
+    // Most steps of a steady stream owe no particle; the emitter's world pose may be stale then.
+    if (count <= 0) return;
     const Transform& t = GetTransform();
     const Vector3 origin = t.Position();
     const Quaternion rotation = t.Rotation();
-    count = std::min(count, maxParticles - static_cast<int>(particles.size()));
     for (int i = 0; i < count; ++i) {
         Particle p;
         const Vector3 direction = rotation * RandomDirection(spread);
