@@ -22,6 +22,13 @@
 using platform::Quaternion;
 using platform::Vector3;
 
+namespace {
+
+// The baby lies along its flight; the turn is the same every frame, so it is worked out once.
+const Quaternion LYING_DOWN = Quaternion::Euler(90, 0, 0);
+
+} // namespace
+
 // Before the round hub, which hides the baby in its own first step: the baby must subscribe to
 // upgrade changes and place the carriage while the scene starts.
 LIFESPAN_REGISTER_COMPONENT_ORDERED(Player, -50)
@@ -141,7 +148,7 @@ void Player::UpdateTick() {
 
 void Player::SetRotation() {
     if (!pivot) return;
-    pivot->GetTransform().SetLocalRotation(Quaternion::LookRotation(speedV, Vector3::Up()) * Quaternion::Euler(90, 0, 0));
+    pivot->GetTransform().SetLocalRotation(Quaternion::LookRotation(speedV, Vector3::Up()) * LYING_DOWN);
 }
 
 // Sideways steering by dragging; each new press re-anchors the drag.

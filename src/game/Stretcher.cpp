@@ -19,6 +19,14 @@
 using platform::Vector3;
 using platform::Wait;
 
+namespace {
+
+// The turn from the spline's frame to the stretcher's heading: the same in every frame the
+// stretcher follows the spline, so it is worked out once.
+const platform::Quaternion SPLINE_TO_STRETCHER = platform::Quaternion::Euler(0, -90, 0);
+
+} // namespace
+
 LIFESPAN_REGISTER_COMPONENT(Stretcher)
 
 void Stretcher::Fields(platform::FieldVisitor& f) {
@@ -116,7 +124,7 @@ void Stretcher::UpdatePositionOnSpline() {
     const platform::SplineSample sample = spline.GetSampleAtDistance(std::clamp(distanceOnRamp, 0.0f, spline.Length()));
     platform::Transform& t = GetTransform();
     t.SetPosition(sample.location + t.Up());
-    const platform::Quaternion heading = sample.rotation * platform::Quaternion::Euler(0, -90, 0);
+    const platform::Quaternion heading = sample.rotation * SPLINE_TO_STRETCHER;
     t.SetRotation(platform::Quaternion::SlerpUnclamped(t.Rotation(), heading, 0.1f));
 }
 
