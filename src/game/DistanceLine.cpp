@@ -7,16 +7,36 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 LIFESPAN_REGISTER_COMPONENT(DistanceLine)
 
 void DistanceLine::Fields(platform::FieldVisitor& f) { f("yearsLabel", yearsLabel); }
 
+namespace {
+
+// Whole tenths below this are written as digits; larger ones, infinities and NaN by to_chars.
+constexpr double MAX_WRITTEN_TENTHS = 1e9;
+
+} // namespace
+
 std::string DistanceLine::YearsText(float years) {
-    // Asked for every HUD frame; to_chars writes the same digits as "%.1f" at a fraction of the cost.
+    // Written twice whenever the shown tenth changes, by this label and the HUD. The tenths that
+    // YearsKey rounds to are what printing with one decimal shows, so the text is written from
+    // them as an integer; to_chars, which writes the same digits as "%.1f", costs many times more.
+    const double tenths = std::nearbyint(static_cast<double>(years) * 10);
     char text[48];
-    const auto written = std::to_chars(text, text + sizeof text, years, std::chars_format::fixed, 1);
-    return std::string(text, written.ptr) + " years";
+    char* end = text;
+    if (std::fabs(tenths) < MAX_WRITTEN_TENTHS) {
+        if (std::signbit(tenths)) *end++ = '-';
+        const auto magnitude = static_cast<uint32_t>(std::fabs(tenths));
+        end = std::to_chars(end, text + sizeof text, magnitude / 10).ptr;
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + magnitude % 10);
+    } else {
+        end = std::to_chars(text, text + sizeof text, years, std::chars_format::fixed, 1).ptr;
+    }
+    return std::string(text, end) + " years";
 }
 
 void DistanceLine::UpdateTick() {

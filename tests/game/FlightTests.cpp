@@ -117,13 +117,15 @@ TEST_F(Flight, YearsRiseLinearlyAcrossEachSegment) {
     }
     EXPECT_EQ(DistanceLine::YearsText(8.5f), "8.5 years");
     EXPECT_EQ(DistanceLine::YearsText(0), "0.0 years");
-    // Rounding as printf's "%.1f" does, ties and all, across the ages a flight reaches.
-    for (int hundredths = -10; hundredths <= 12000; ++hundredths) {
-        const float years = static_cast<float>(hundredths) / 100;
-        char expected[48];
+    const auto expectPrintfText = [](float years) {
+        char expected[64];
         std::snprintf(expected, sizeof expected, "%.1f years", static_cast<double>(years));
         ASSERT_EQ(DistanceLine::YearsText(years), expected) << years;
-    }
+    };
+    // Rounding as printf's "%.1f" does, ties and all, across the ages a flight reaches.
+    for (int hundredths = -10; hundredths <= 12000; ++hundredths) expectPrintfText(static_cast<float>(hundredths) / 100);
+    // Far past any age, on both sides of where the text stops being written from whole tenths.
+    for (float years : {99999999.0f, 1e8f, 123456789.0f, -1e9f, 3e38f}) expectPrintfText(years);
 }
 
 TEST_F(Flight, TheYearsLabelShowsTheTenthReachedAndMendsAnyOtherText) {
