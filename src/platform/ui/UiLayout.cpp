@@ -32,6 +32,8 @@ public:
         return std::find(branches.begin(), branches.end(), &object) != branches.end();
     }
 
+    bool HasBranches() const { return !branches.empty(); }
+
     bool Wants(const SceneObject& child) override { return OnABranch(child); }
     void BeforePlacing(SceneObject& object, Rect parentRect) override {
         const auto* fitter = object.GetComponent<ContentSizeFitter>();
@@ -54,6 +56,8 @@ void UiLayout::Run() {
     LayoutVisitor visitor(branches);
     visitor.AddBranchesOf<GridLayoutGroup>();
     visitor.AddBranchesOf<ContentSizeFitter>();
+    // Most frames have no layout that can act, and the canvases, templates' included, are many.
+    if (!visitor.HasBranches()) return;
     // Layout only moves rectangles, so the canvas list cannot change while it is walked.
     for (Canvas* canvas : InstanceList<Canvas>::All()) {
         const SceneObject& object = canvas->GetSceneObject();
