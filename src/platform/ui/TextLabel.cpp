@@ -15,6 +15,7 @@ const std::vector<EnumName>* EnumNames<TextAlignment>::Get() {
 
 void TextLabel::Fields(FieldVisitor& f) {
     f("text", text);
+    textStamp = NextTextStamp();  // a visitor may have written it
     f("fontSize", fontSize);
     f("color", color);
     f("alignment", alignment);

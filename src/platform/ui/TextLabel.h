@@ -7,6 +7,7 @@
 #include "platform/data/Field.h"
 #include "platform/math/Color.h"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +25,13 @@ class TextLabel final : public Component {
     LIFESPAN_TYPE(TextLabel)
 public:
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    void SetText(std::string value) {
+        text = std::move(value);
+        textStamp = NextTextStamp();
+    }
+    // Changes with every write of the text, by SetText or a field visitor, and differs between
+    // any two labels: a caller that kept the stamp of its own write knows the text is still its.
+    uint64_t TextStamp() const { return textStamp; }
     float FontSize() const { return fontSize; }
     void SetFontSize(float value) { fontSize = value; }
     Color GetColor() const { return color; }
@@ -37,7 +44,11 @@ public:
     void Fields(FieldVisitor& f) override;
 
 private:
+    static uint64_t NextTextStamp() { return ++lastTextStamp; }
+
+    static inline uint64_t lastTextStamp = 0;
     std::string text;
+    uint64_t textStamp = NextTextStamp();
     float fontSize = 36;
     Color color = Color::White();
     TextAlignment alignment = TextAlignment::Left;
