@@ -18,9 +18,11 @@ void BabyCarriage::Fields(platform::FieldVisitor& f) {
 // Slides sideways under the steered baby, before and after the launch.
 void BabyCarriage::Update() {
     GameController* hub = GameController::Instance();
-    if (!hub || !hub->player || !hub->player->pivot) return;
+    const Player* baby = hub ? hub->player.Get() : nullptr;
+    const platform::SceneObject* pivot = baby ? baby->pivot.Get() : nullptr;
+    if (!pivot) return;
     const platform::Vector3 p = GetTransform().Position();
-    GetTransform().SetPosition({hub->player->pivot->GetTransform().Position().x, p.y, p.z});
+    GetTransform().SetPosition({pivot->GetTransform().Position().x, p.y, p.z});
 }
 
 void BabyCarriage::PlaceInCarriage() {

@@ -71,8 +71,9 @@ void LevelView::Start() {
 
 void LevelView::Update() {
     GameController* hub = GameController::Instance();
-    if (!hub || !hub->player || !hub->player->IsFlying()) return;
-    const Player& baby = *hub->player;
+    const Player* flying = hub ? hub->player.Get() : nullptr;
+    if (!flying || !flying->IsFlying()) return;
+    const Player& baby = *flying;
     const platform::Vector3 p = baby.GetTransform().LocalPosition();
     const float time = platform::Time::TimeSinceStart() - startTime, speed = baby.SpeedV().z, years = baby.GetYearsTraveled();
     distanceShown.Show(*distanceText, DistanceKey(p.z), [&p] { return DistanceText(p.z); });

@@ -19,12 +19,14 @@ void ScreenFollower::Fields(FieldVisitor& f) {
 
 void ScreenFollower::Update() {
     const Camera* camera = Camera::Main();
-    if (!camera || !target) return;
-    const Vector3 point = target->Position() + offset;
+    // Each reference is looked up once: every follower runs every frame, most of them out of sight.
+    const Transform* followed = target.Get();
+    if (!camera || !followed) return;
+    const Vector3 point = followed->Position() + offset;
     // The distance along the view decides visibility, so a far follower costs no projection.
     const float distance = camera->DepthOf(point);
-    const bool visible = target->GetSceneObject().ActiveInHierarchy() && distance > camera->nearClipPlane && distance < maxDistance;
-    if (shown) shown->SetActive(visible);
+    const bool visible = followed->GetSceneObject().ActiveInHierarchy() && distance > camera->nearClipPlane && distance < maxDistance;
+    if (SceneObject* shownObject = shown.Get()) shownObject->SetActive(visible);
     if (!visible) return;
     // Looked up only for a shown label: the walk up to the canvas costs more than the test above.
     auto* rect = GetComponent<RectTransform>();
