@@ -147,22 +147,26 @@ void Player::UpdateTick() {
 }
 
 void Player::SetRotation() {
-    if (!pivot) return;
-    pivot->GetTransform().SetLocalRotation(Quaternion::LookRotation(speedV, Vector3::Up()) * LYING_DOWN);
+    if (platform::SceneObject* turned = pivot.Get()) {
+        turned->GetTransform().SetLocalRotation(Quaternion::LookRotation(speedV, Vector3::Up()) * LYING_DOWN);
+    }
 }
 
 // Sideways steering by dragging; each new press re-anchors the drag.
 void Player::DoInputControl() {
+    const bool pressedNow = platform::Input::GetMouseButtonDown(0);
+    // Before the first press nothing below has an effect, and most flights are never steered.
+    if (!pressedNow && !hasPressedDown) return;
     const platform::Camera* camera = platform::Camera::Main();
-    if (!camera || !pivot) return;
+    platform::SceneObject* steered = pivot.Get();
+    if (!camera || !steered) return;
     const Vector3 p = camera->ScreenToViewportPoint(platform::Input::MousePosition());
-    platform::Transform& pivotTransform = pivot->GetTransform();
-    if (platform::Input::GetMouseButtonDown(0)) {
+    platform::Transform& pivotTransform = steered->GetTransform();
+    if (pressedNow) {
         hasPressedDown = true;
         onPressViewPoint = p;
         firstPressRunnerPos = pivotTransform.LocalPosition();
     }
-    if (!hasPressedDown) return;
     const float dx = p.x - onPressViewPoint.x;
     if (!platform::Input::GetMouseButton(0)) return;
     const float x = std::clamp(firstPressRunnerPos.x + dx * controlSpeed, controlBoundary.x, controlBoundary.y);
@@ -171,11 +175,12 @@ void Player::DoInputControl() {
 }
 
 void Player::ToggleSpeedLinesIfPossible() {
-    if (!speedLines) return;
+    platform::ParticleEffect* lines = speedLines.Get();
+    if (!lines) return;
     if (GetTransform().LocalPosition().y > 300) {
-        if (!speedLines->IsPlaying()) speedLines->Play();
-    } else if (speedLines->IsPlaying()) {
-        speedLines->Stop();
+        if (!lines->IsPlaying()) lines->Play();
+    } else if (lines->IsPlaying()) {
+        lines->Stop();
     }
 }
 
@@ -194,8 +199,10 @@ float Player::GetYearsTraveled() const {
 
 void Player::ShowBestLineIfPossible() {
     GameController& hub = *GameController::Instance();
-    if (!hub.bestLine || !hub.distanceLine) return;
+    platform::SceneObject* bestLine = hub.bestLine.Get();
+    const DistanceLine* distanceLine = hub.distanceLine.Get();
+    if (!bestLine || !distanceLine) return;
     const float best = PersistableState::Instance()->bestPosition;
-    const float gap = std::fabs(hub.distanceLine->GetTransform().LocalPosition().z - hub.bestLine->GetTransform().LocalPosition().z);
-    hub.bestLine->SetActive(gap < 500 && best > 0);
+    const float gap = std::fabs(distanceLine->GetTransform().LocalPosition().z - bestLine->GetTransform().LocalPosition().z);
+    bestLine->SetActive(gap < 500 && best > 0);
 }
