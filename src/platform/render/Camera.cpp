@@ -59,10 +59,9 @@ Rect Camera::PixelRect() const {
     return Rect::MinMaxRect(xMin * w, yMin * h, std::max(xMin, xMax) * w, std::max(yMin, yMax) * h);
 }
 
-float Camera::Aspect() const {
-    const Rect pixels = PixelRect();
-    return pixels.height > 0 && pixels.width > 0 ? pixels.width / pixels.height : 1.0f;
-}
+float Camera::Aspect() const { return AspectOf(PixelRect()); }
+
+float Camera::AspectOf(Rect pixels) { return pixels.height > 0 && pixels.width > 0 ? pixels.width / pixels.height : 1.0f; }
 
 Matrix4x4 Camera::ViewMatrix() const {
     const Transform& t = GetTransform();
@@ -81,16 +80,18 @@ Matrix4x4 Camera::ProjectionMatrix() const {
                             orthographicSize, nearClipPlane, farClipPlane);
 }
 
-Camera::ClipInputs Camera::CurrentClipInputs() const {
+Camera::ClipInputs Camera::CurrentClipInputs(Rect pixels) const {
     const Transform& t = GetTransform();
     const Quaternion r = t.Rotation();
     return {t.Position(),
             {r.x, r.y, r.z, r.w},
-            {Aspect(), orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, nearClipPlane, farClipPlane}};
+            {AspectOf(pixels), orthographic ? 1.0f : 0.0f, orthographicSize, fieldOfView, nearClipPlane, farClipPlane}};
 }
 
-const Matrix4x4& Camera::WorldToClipMatrix() const {
-    const ClipInputs inputs = CurrentClipInputs();
+const Matrix4x4& Camera::WorldToClipMatrix() const { return WorldToClipMatrix(PixelRect()); }
+
+const Matrix4x4& Camera::WorldToClipMatrix(Rect pixels) const {
+    const ClipInputs inputs = CurrentClipInputs(pixels);
     if (hasWorldToClip && inputs == clipInputs) return worldToClip;
     // A moving camera keeps its lens, and the projection is the costlier half to build.
     const bool sameLens = hasWorldToClip && std::equal(std::begin(inputs.lens), std::end(inputs.lens), clipInputs.lens);
@@ -119,17 +120,24 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
             pixels.height > 0 ? (screen.y - pixels.y) / pixels.height : 0, screen.z};
 }
 
-Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-    const Rect pixels = PixelRect();
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const { return ViewportToScreenPoint(viewport, PixelRect()); }
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport, Rect pixels) {
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
-    const Vector3 ndc = WorldToClipMatrix().MultiplyPoint(world);
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return WorldToViewportPoint(world, PixelRect()); }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world, Rect pixels) const {
+    const Vector3 ndc = WorldToClipMatrix(pixels).MultiplyPoint(world);
     return {ndc.x * 0.5f + 0.5f, ndc.y * 0.5f + 0.5f, DepthOf(world)};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+// One pixel rect serves the lens and the placement: labels project their points every frame.
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Rect pixels = PixelRect();
+    return ViewportToScreenPoint(WorldToViewportPoint(world, pixels), pixels);
+}
 
 Ray Camera::ViewportPointToRay(Vector3 viewport) const {
     const Matrix4x4 clipToWorld = WorldToClipMatrix().Inverse();

@@ -84,7 +84,12 @@ private:
         float lens[6] = {};  // aspect, orthographic, its size, field of view, near and far planes
         bool operator==(const ClipInputs&) const = default;
     };
-    ClipInputs CurrentClipInputs() const;
+    // The forms that take the pixel rect let one projection work it out once.
+    static float AspectOf(Rect pixels);
+    ClipInputs CurrentClipInputs(Rect pixels) const;
+    const Matrix4x4& WorldToClipMatrix(Rect pixels) const;
+    Vector3 WorldToViewportPoint(Vector3 world, Rect pixels) const;
+    static Vector3 ViewportToScreenPoint(Vector3 viewport, Rect pixels);
     // The view direction, kept while the camera's world rotation stays the same: labels that
     // follow world points ask for it many times a frame.
     Vector3 ViewForward() const;
