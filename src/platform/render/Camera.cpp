@@ -5,7 +5,7 @@
 #include "platform/render/Screen.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -93,8 +93,9 @@ const Matrix4x4& Camera::WorldToClipMatrix() const { return WorldToClipMatrix(Pi
 const Matrix4x4& Camera::WorldToClipMatrix(Rect pixels) const {
     const ClipInputs inputs = CurrentClipInputs(pixels);
     if (hasWorldToClip && inputs == clipInputs) return worldToClip;
-    // A moving camera keeps its lens, and the projection is the costlier half to build.
-    const bool sameLens = hasWorldToClip && std::equal(std::begin(inputs.lens), std::end(inputs.lens), clipInputs.lens);
+    // A moving camera keeps its lens, and the projection is the costlier half to build. The lens
+    // is compared bit for bit, so that not even the sign of a zero is taken from an older one.
+    const bool sameLens = hasWorldToClip && std::memcmp(inputs.lens, clipInputs.lens, sizeof inputs.lens) == 0;
     if (!sameLens) projection = ProjectionMatrix();
     worldToClip = projection * ViewMatrix();
     clipInputs = inputs;
@@ -104,7 +105,7 @@ const Matrix4x4& Camera::WorldToClipMatrix(Rect pixels) const {
 
 Vector3 Camera::ViewForward() const {
     const Quaternion rotation = GetTransform().Rotation();
-    if (!hasForward || !Quaternion::Identical(rotation, forwardOf)) {
+    if (!hasForward || std::memcmp(&rotation, &forwardOf, sizeof rotation) != 0) {
         forward = rotation * Vector3::Forward();
         forwardOf = rotation;
         hasForward = true;

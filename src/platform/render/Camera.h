@@ -90,8 +90,8 @@ private:
     const Matrix4x4& WorldToClipMatrix(Rect pixels) const;
     Vector3 WorldToViewportPoint(Vector3 world, Rect pixels) const;
     static Vector3 ViewportToScreenPoint(Vector3 viewport, Rect pixels);
-    // The view direction, kept while the camera's world rotation stays the same: labels that
-    // follow world points ask for it many times a frame.
+    // The view direction, kept while the camera's world rotation stays the same bit for bit:
+    // labels that follow world points ask for it many times a frame.
     Vector3 ViewForward() const;
 
     ViewportRect rect;

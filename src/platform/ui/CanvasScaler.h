@@ -14,6 +14,7 @@
 #include "platform/data/Field.h"
 #include "platform/math/Vector2.h"
 
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -45,13 +46,16 @@ public:
 
 private:
     // Everything ScreenRatio reads: the UI asks for the factor many times a frame, and the blend
-    // in log space costs two logarithms and a power.
+    // in log space costs two logarithms and a power. Compared bit for bit, as a zero's sign can
+    // change the ratio (a division by it).
     struct RatioInputs {
         Vector2 canvasPixels, referenceResolution;
         ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
         float matchWidthOrHeight = 0;
-        bool operator==(const RatioInputs&) const = default;
+        bool operator==(const RatioInputs& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
     };
+    static_assert(sizeof(RatioInputs) == 2 * sizeof(Vector2) + sizeof(ScreenMatchMode) + sizeof(float),
+                  "no padding: equal inputs must be equal bytes");
     float KeptScreenRatio(Vector2 canvasPixels) const;
     float ScreenRatio(Vector2 canvasPixels) const;
     float Checked(float factor) const;
