@@ -1,11 +1,14 @@
 #pragma once
 // Run-time description of a component or asset type: its name in data files, how to make a
-// fresh instance, and the execution order of its before-first-frame step (lower runs first).
+// fresh instance, the execution order of its before-first-frame step (lower runs first), and the
+// C++ class it stands for with its size, which lets a copy find a field at the same place in
+// every instance.
 // Types register by name from their .cpp with LIFESPAN_REGISTER_COMPONENT or
 // LIFESPAN_REGISTER_ASSET, so that JSON can name them.
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -19,6 +22,8 @@ struct TypeInfo {
     TypeKind kind = TypeKind::Component;
     int executionOrder = 0;
     std::unique_ptr<Object> (*create)() = nullptr;
+    std::size_t size = 0;                        // sizeof the class that create() makes
+    const std::type_info* cppType = nullptr;     // that class; nullptr when unknown
 };
 
 class TypeRegistry {
@@ -39,7 +44,7 @@ public:                                                                 \
         static const ::platform::TypeInfo& info = ::platform::TypeRegistry::Add(          \
             {Name, Kind, Order, []() -> std::unique_ptr<::platform::Object> {             \
                  return std::make_unique<Class>();                                        \
-             }});                                                                         \
+             }, sizeof(Class), &typeid(Class)});                                          \
         return info;                                                                      \
     }                                                                                     \
     namespace {                                                                           \

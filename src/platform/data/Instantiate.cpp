@@ -4,6 +4,9 @@
 #include "platform/data/Field.h"
 
 #include <cassert>
+#include <cstddef>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -63,13 +66,94 @@ std::unique_ptr<Component> NewComponentLike(const Component& original) {
     return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
 }
 
-void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* references) {
+void CopyByVisiting(Component& to, Component& from, std::vector<FieldSlot>* references) {
     static thread_local std::vector<FieldSlot> slots;
     slots.clear();
     Collector collector(slots);
     from.Fields(collector);
     Applier applier(slots, references);
     to.Fields(applier);
+}
+
+// A type lists the same fields at the same places in every instance, so its list is collected
+// once, as offsets from the start of the object, and a copy walks the offsets instead of
+// visiting both components. The visit stays for a type whose fields are not all inside the
+// object (such a list cannot be moved between instances), and for an object whose class is not
+// the one its type record makes.
+struct PlannedField {
+    std::ptrdiff_t offset;
+    const FieldType* type;
+    bool mayHoldReferences;
+};
+
+struct CopyPlan {
+    bool usable = false;
+    std::vector<PlannedField> fields;
+};
+
+const std::byte* StartOf(const Component& component) { return static_cast<const std::byte*>(dynamic_cast<const void*>(&component)); }
+
+bool IsOfItsRecordedClass(const Component& component) {
+    const TypeInfo& type = component.Type();
+    return type.cppType && typeid(component) == *type.cppType;
+}
+
+CopyPlan MakePlan(Component& sample) {
+    std::vector<FieldSlot> slots;
+    Collector collector(slots);
+    sample.Fields(collector);
+    CopyPlan plan{true, {}};
+    for (const FieldSlot& slot : slots) {
+        const std::ptrdiff_t offset = static_cast<const std::byte*>(slot.field) - StartOf(sample);
+        if (offset < 0 || static_cast<std::size_t>(offset) >= sample.Type().size) return {};
+        plan.fields.push_back({offset, slot.type, MayHoldReferences(*slot.type)});
+    }
+    return plan;
+}
+
+// The plan for the type of `sample`, made from it on the type's first copy.
+const CopyPlan& PlanFor(Component& sample) {
+    static std::unordered_map<const TypeInfo*, CopyPlan> plans;
+    auto [it, added] = plans.try_emplace(&sample.Type());
+    if (added) it->second = MakePlan(sample);
+    return it->second;
+}
+
+#ifndef NDEBUG
+bool PlanMatchesFields(const CopyPlan& plan, Component& component) {
+    std::vector<FieldSlot> slots;
+    Collector collector(slots);
+    component.Fields(collector);
+    if (slots.size() != plan.fields.size()) return false;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const PlannedField& planned = plan.fields[i];
+        if (slots[i].type != planned.type || static_cast<const std::byte*>(slots[i].field) - StartOf(component) != planned.offset) return false;
+    }
+    return true;
+}
+#endif
+
+void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std::vector<FieldSlot>* references) {
+    std::byte* target = const_cast<std::byte*>(StartOf(to));
+    const std::byte* source = StartOf(from);
+    for (const PlannedField& field : plan.fields) {
+        void* copied = target + field.offset;
+        field.type->copy(copied, source + field.offset);
+        if (references && field.mayHoldReferences) references->push_back({copied, field.type});
+    }
+}
+
+void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* references) {
+    assert(&to.Type() == &from.Type() && "fields are copied between components of one type only");
+    if (IsOfItsRecordedClass(to) && IsOfItsRecordedClass(from)) {
+        const CopyPlan& plan = PlanFor(from);
+        if (plan.usable) {
+            assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) && "a type lists different fields for two instances");
+            CopyByPlan(plan, to, from, references);
+            return;
+        }
+    }
+    CopyByVisiting(to, from, references);
 }
 
 std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {

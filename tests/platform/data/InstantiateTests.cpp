@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace platform;
 
 namespace {
@@ -27,6 +29,19 @@ public:
     }
 };
 LIFESPAN_REGISTER_COMPONENT(Linker)
+
+// Lists a field that lives outside the component, which a copy cannot find at a fixed offset.
+class Boxed : public Component {
+    LIFESPAN_TYPE(Boxed)
+public:
+    float inside = 0;
+    std::unique_ptr<int> box = std::make_unique<int>(0);
+    void Fields(FieldVisitor& f) override {
+        f("inside", inside);
+        f("box", *box);
+    }
+};
+LIFESPAN_REGISTER_COMPONENT(Boxed)
 
 class Copies : public ::testing::Test {
 protected:
@@ -78,6 +93,42 @@ TEST_F(Copies, AChangeToATemplateIsSeenByLaterCopies) {
     SceneObject& after = Instantiate(*original);
     EXPECT_EQ(before.GetComponent<Linker>()->value, 7);
     EXPECT_EQ(after.GetComponent<Linker>()->value, 42);
+}
+
+TEST_F(Copies, EachCopyTakesTheValuesOfItsOwnOriginal) {
+    SceneObject other("Other");
+    auto* otherLinker = other.AddComponent<Linker>();
+    otherLinker->value = 5;
+    otherLinker->outside = &external;
+    SceneObject& first = Instantiate(*original);
+    SceneObject& second = Instantiate(other);
+    EXPECT_EQ(first.GetComponent<Linker>()->value, 7);
+    EXPECT_EQ(second.GetComponent<Linker>()->value, 5);
+    EXPECT_EQ(second.GetComponent<Linker>()->outside.Get(), &external);
+    EXPECT_TRUE(second.GetComponent<Linker>()->peers.empty());
+}
+
+TEST_F(Copies, AFieldOutsideItsComponentIsCopiedIntoTheCopysOwn) {
+    SceneObject holder("Holder");
+    auto* boxed = holder.AddComponent<Boxed>();
+    boxed->inside = 1.5f;
+    *boxed->box = 8;
+    for (int round = 0; round < 2; ++round) {  // the first copy of a type and a later one
+        SceneObject& copy = Instantiate(holder);
+        auto* copied = copy.GetComponent<Boxed>();
+        EXPECT_EQ(copied->inside, 1.5f);
+        EXPECT_EQ(*copied->box, 8);
+        EXPECT_NE(copied->box.get(), boxed->box.get());
+    }
+}
+
+TEST_F(Copies, CopyFieldsSetsTheListedFieldsOnly) {
+    Linker target;
+    CopyFields(target, *rootLinker);
+    EXPECT_EQ(target.value, 7);
+    EXPECT_EQ(target.notAField, 0);
+    EXPECT_EQ(target.inside.Get(), &original->Children()[0]->GetTransform()) << "references are not remapped";
+    EXPECT_EQ(target.peers.size(), 2u);
 }
 
 TEST_F(Copies, APlacedCopyUnderAParentLandsAtTheWorldPose) {
