@@ -3,7 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/math/Color32.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -153,11 +154,15 @@ class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const json& o, JsonReadContext& c, const std::string& p) : object(o), context(c), path(p) {}
     void Visit(const char* name, void* field, const FieldType& type) override {
-        known.insert(name);
+        known.push_back(name);
         auto it = object.find(name);
         if (it != object.end()) ReadField(*it, field, type, context, path.empty() ? name : path + "." + name);
     }
-    std::set<std::string> known;
+    // The listed names, valid while the visit's caller runs; a list, as a type has a few fields.
+    std::vector<const char*> known;
+    bool Knows(const std::string& key) const {
+        return std::any_of(known.begin(), known.end(), [&](const char* name) { return key == name; });
+    }
 
 private:
     const json& object;
@@ -210,9 +215,9 @@ void ReadFields(const json& object, void* target, void (*visit)(void*, FieldVisi
     JsonFieldReader reader(object, context, path);
     visit(target, reader);
     if (!reportUnknown) return;
-    for (const char* key : reserved) reader.known.insert(key);
+    reader.known.insert(reader.known.end(), reserved.begin(), reserved.end());
     for (const auto& [key, value] : object.items()) {
-        if (!reader.known.count(key)) context.Error(path.empty() ? key : path + "." + key, "unknown field");
+        if (!reader.Knows(key)) context.Error(path.empty() ? key : path + "." + key, "unknown field");
     }
 }
 
