@@ -134,6 +134,11 @@ std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piec
     std::vector<Vector3> positions, normals;
     std::vector<Vector2> uvs;
     std::vector<uint32_t> indices;
+    const size_t vertexCount = static_cast<size_t>(count) * piece.VertexCount();
+    positions.reserve(vertexCount);
+    normals.reserve(vertexCount);
+    uvs.reserve(vertexCount);
+    indices.reserve(static_cast<size_t>(count) * piece.Indices().size());
     PieceSamples cache;
     for (int k = 0; k < count; ++k) {
         const uint32_t base = static_cast<uint32_t>(positions.size());
