@@ -101,8 +101,11 @@ bool ReadRef(const json& value, void* field, const FieldType& type, JsonReadCont
 bool ReadList(const json& value, void* field, const FieldType& type, JsonReadContext& context, const std::string& path) {
     if (!value.is_array()) return false;
     type.resize(field, value.size());
+    std::string elementPath = path;  // one text for every element's path
     for (size_t i = 0; i < value.size(); ++i) {
-        ReadField(value[i], type.at(field, i), *type.element, context, path + "[" + std::to_string(i) + "]");
+        elementPath.resize(path.size());
+        elementPath.append("[").append(std::to_string(i)).append("]");
+        ReadField(value[i], type.at(field, i), *type.element, context, elementPath);
     }
     return true;
 }
@@ -156,7 +159,9 @@ public:
     void Visit(const char* name, void* field, const FieldType& type) override {
         known.push_back(name);
         auto it = object.find(name);
-        if (it != object.end()) ReadField(*it, field, type, context, path.empty() ? name : path + "." + name);
+        if (it == object.end()) return;
+        fieldPath.assign(path).append(path.empty() ? "" : ".").append(name);
+        ReadField(*it, field, type, context, fieldPath);
     }
     // The listed names, valid while the visit's caller runs; a list, as a type has a few fields.
     std::vector<const char*> known;
@@ -168,6 +173,7 @@ private:
     const json& object;
     JsonReadContext& context;
     const std::string& path;
+    std::string fieldPath;  // reused by every field read
 };
 
 class JsonFieldWriter final : public FieldVisitor {

@@ -13,6 +13,23 @@
 namespace platform {
 namespace {
 
+// Where in the file the builder is, for messages: a step is added for the length of a scope and
+// cut off after it, so that reading an object or a component makes no path text of its own.
+class PathStep {
+public:
+    PathStep(std::string& path, const char* key) : path(path), kept(path.size()) { path.append(".").append(key); }
+    PathStep(std::string& path, size_t index) : path(path), kept(path.size()) {
+        path.append("[").append(std::to_string(index)).append("]");
+    }
+    ~PathStep() { path.resize(kept); }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+private:
+    std::string& path;
+    size_t kept;
+};
+
 struct PendingRef {
     std::string text;
     void* field;
@@ -24,8 +41,8 @@ struct PendingRef {
 // "#id" may name an object that comes later in the file.
 class TreeBuilder {
 public:
-    TreeBuilder(const std::string& path, Resources& store) : resources(store) {
-        context.file = path;
+    TreeBuilder(const std::string& file, Resources& store) : resources(store) {
+        context.file = file;
         context.resolveRef = [this](const std::string& text, void* field, const FieldType& type, const std::string& at) {
             pending.push_back({text, field, &type, at});
             return true;
@@ -44,19 +61,28 @@ public:
         return parsed;
     }
 
-    std::unique_ptr<SceneObject> BuildObject(const Json& data, const std::string& path) {
+    // The objects of a scene file's "objects" list.
+    void BuildRoots(const Json& list, std::vector<std::unique_ptr<SceneObject>>& roots) {
+        path = "objects";
+        for (size_t i = 0; i < list.size(); ++i) {
+            PathStep step(path, i);
+            if (auto object = BuildObject(list[i])) roots.push_back(std::move(object));
+        }
+    }
+
+    std::unique_ptr<SceneObject> BuildObject(const Json& data) {
         if (!data.is_object()) {
             context.Error(path, "expected an object, found " + DescribeJson(data));
             return nullptr;
         }
-        std::unique_ptr<SceneObject> object = StartObject(data, path);
+        std::unique_ptr<SceneObject> object = StartObject(data);
         if (!object) return nullptr;
-        ApplyHeader(data, *object, path);
-        Register(data, object.get(), path);
-        if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object, path + ".components");
-        if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object, path + ".children");
-        ReportUnknownKeys(data, path, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale",
-                                       "components", "children", "template"});
+        ApplyHeader(data, *object);
+        Register(data, object.get());
+        if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object);
+        if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object);
+        ReportUnknownKeys(data, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                                 "children", "template"});
         return object;
     }
 
@@ -74,7 +100,7 @@ public:
     JsonReadContext context;
 
 private:
-    std::unique_ptr<SceneObject> StartObject(const Json& data, const std::string& path) {
+    std::unique_ptr<SceneObject> StartObject(const Json& data) {
         auto it = data.find("template");
         if (it == data.end()) return std::make_unique<SceneObject>(data.value("name", std::string("SceneObject")));
         if (!it->is_string() || !it->get<std::string>().starts_with("@")) {
@@ -90,33 +116,34 @@ private:
         return CopyTree(*original);
     }
 
-    void ApplyHeader(const Json& data, SceneObject& object, const std::string& path) {
-        ReadText(data, "name", object.name, path);
-        ReadText(data, "tag", object.tag, path);
-        ReadLayer(data, object, path);
+    void ApplyHeader(const Json& data, SceneObject& object) {
+        ReadText(data, "name", object.name);
+        ReadText(data, "tag", object.tag);
+        ReadLayer(data, object);
         bool active = object.ActiveSelf();
-        ReadValue(data, "active", &active, FieldTypeOf<bool>(), path);
+        ReadValue(data, "active", &active, FieldTypeOf<bool>());
         object.SetActive(active);
         Transform& t = object.GetTransform();
         Vector3 position = t.LocalPosition(), scale = t.LocalScale();
         Quaternion rotation = t.LocalRotation();
-        ReadValue(data, "position", &position, FieldTypeOf<Vector3>(), path);
-        ReadValue(data, "rotation", &rotation, FieldTypeOf<Quaternion>(), path);
-        ReadValue(data, "scale", &scale, FieldTypeOf<Vector3>(), path);
+        ReadValue(data, "position", &position, FieldTypeOf<Vector3>());
+        ReadValue(data, "rotation", &rotation, FieldTypeOf<Quaternion>());
+        ReadValue(data, "scale", &scale, FieldTypeOf<Vector3>());
         t.SetLocalPosition(position);
         t.SetLocalRotation(rotation);
         t.SetLocalScale(scale);
     }
 
-    void ReadValue(const Json& data, const char* key, void* field, const FieldType& type, const std::string& path) {
-        if (auto it = data.find(key); it != data.end()) ReadField(*it, field, type, context, path + "." + key);
+    void ReadValue(const Json& data, const char* key, void* field, const FieldType& type) {
+        auto it = data.find(key);
+        if (it == data.end()) return;
+        PathStep step(path, key);
+        ReadField(*it, field, type, context, path);
     }
 
-    void ReadText(const Json& data, const char* key, std::string& out, const std::string& path) {
-        ReadValue(data, key, &out, FieldTypeOf<std::string>(), path);
-    }
+    void ReadText(const Json& data, const char* key, std::string& out) { ReadValue(data, key, &out, FieldTypeOf<std::string>()); }
 
-    void ReadLayer(const Json& data, SceneObject& object, const std::string& path) {
+    void ReadLayer(const Json& data, SceneObject& object) {
         auto it = data.find("layer");
         if (it == data.end()) return;
         if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
@@ -128,7 +155,7 @@ private:
         }
     }
 
-    void Register(const Json& data, Object* object, const std::string& path) {
+    void Register(const Json& data, Object* object) {
         auto it = data.find("id");
         if (it == data.end()) return;
         if (!it->is_string() || it->get<std::string>().empty()) {
@@ -138,23 +165,27 @@ private:
         }
     }
 
-    void BuildComponents(const Json& list, SceneObject& object, const std::string& path) {
+    void BuildComponents(const Json& list, SceneObject& object) {
+        PathStep step(path, "components");
         if (!list.is_array()) {
             context.Error(path, "expected a list of components, found " + DescribeJson(list));
             return;
         }
-        for (size_t i = 0; i < list.size(); ++i) BuildComponent(list[i], object, path + "[" + std::to_string(i) + "]");
+        for (size_t i = 0; i < list.size(); ++i) {
+            PathStep item(path, i);
+            BuildComponent(list[i], object);
+        }
     }
 
-    void BuildComponent(const Json& data, SceneObject& object, const std::string& path) {
-        Component* component = FindOrAddComponent(data, object, path);
+    void BuildComponent(const Json& data, SceneObject& object) {
+        Component* component = FindOrAddComponent(data, object);
         if (!component) return;
-        Register(data, component, path);
+        Register(data, component);
         auto visit = [](void* c, FieldVisitor& v) { static_cast<Component*>(c)->Fields(v); };
         ReadFields(data, component, visit, context, path, true, {"type", "id"});
     }
 
-    Component* FindOrAddComponent(const Json& data, SceneObject& object, const std::string& path) {
+    Component* FindOrAddComponent(const Json& data, SceneObject& object) {
         auto it = data.is_object() ? data.find("type") : data.end();
         if (it == data.end() || !it->is_string()) {
             context.Error(path, "expected a component with a \"type\", found " + DescribeJson(data));
@@ -174,17 +205,19 @@ private:
         return &object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
     }
 
-    void BuildChildren(const Json& list, SceneObject& object, const std::string& path) {
+    void BuildChildren(const Json& list, SceneObject& object) {
+        PathStep step(path, "children");
         if (!list.is_array()) {
             context.Error(path, "expected a list of objects, found " + DescribeJson(list));
             return;
         }
         for (size_t i = 0; i < list.size(); ++i) {
-            if (auto child = BuildObject(list[i], path + "[" + std::to_string(i) + "]")) object.AdoptChild(std::move(child));
+            PathStep item(path, i);
+            if (auto child = BuildObject(list[i])) object.AdoptChild(std::move(child));
         }
     }
 
-    void ReportUnknownKeys(const Json& data, const std::string& path, std::initializer_list<const char*> known) {
+    void ReportUnknownKeys(const Json& data, std::initializer_list<const char*> known) {
         for (const auto& [key, value] : data.items()) {
             bool isKnown = false;
             for (const char* k : known) isKnown = isKnown || key == k;
@@ -192,19 +225,20 @@ private:
         }
     }
 
-    Object* Lookup(const std::string& text, const std::string& path) {
+    Object* Lookup(const std::string& text, const std::string& at) {
         const std::string name = text.substr(1);
         if (text[0] == '#') {
             auto it = ids.find(name);
             if (it != ids.end()) return it->second;
-            context.Error(path, "no object or component in this file has the id \"" + name + "\"");
+            context.Error(at, "no object or component in this file has the id \"" + name + "\"");
             return nullptr;
         }
         Object* resource = resources.Find(name);
-        if (!resource) context.Error(path, "no resource named \"" + name + "\"");
+        if (!resource) context.Error(at, "no resource named \"" + name + "\"");
         return resource;
     }
 
+    std::string path;  // of the object, component or value being read
     std::map<std::string, Object*> ids;
     std::vector<PendingRef> pending;
 };
@@ -220,9 +254,7 @@ bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_pt
         builder.context.Error("objects", "expected a list of objects");
         return false;
     }
-    for (size_t i = 0; i < objects->size(); ++i) {
-        if (auto object = builder.BuildObject((*objects)[i], "objects[" + std::to_string(i) + "]")) roots.push_back(std::move(object));
-    }
+    builder.BuildRoots(*objects, roots);
     builder.ResolveReferences();
     return true;
 }
@@ -231,7 +263,7 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path,
     TreeBuilder builder(path, resources);
     std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
-    std::unique_ptr<SceneObject> root = builder.BuildObject(*data, "");
+    std::unique_ptr<SceneObject> root = builder.BuildObject(*data);
     builder.ResolveReferences();
     return root;
 }

@@ -188,6 +188,11 @@ TEST_F(Loading, BadDataGetsOneMessageNamingFileAndPathAndAFallback) {
         {R"({"objects": [{"colour": 1}]})", "objects[0].colour: unknown key"},
         {R"({"objects": [{"components": [{"type": "Sample", "turn": [1, 2]}]}]})", "turn: expected Euler angles"},
         {R"({"objects": {}})", "objects: expected a list of objects"},
+        {R"({"objects": [{}, {"children": [{"components": [{"type": "Transform"}, {"type": "Sample", "tuning": {"level": "x"}}]}]}]})",
+         "objects[1].children[0].components[1].tuning.level: expected a whole number"},
+        {R"({"objects": [{"components": [{"type": "Sample", "weights": [1, "x"]}]}]})", "objects[0].components[0].weights[1]: expected a number"},
+        {R"({"objects": [{"children": [{}, {"position": [1]}]}]})", "objects[0].children[1].position: expected [x, y, z]"},
+        {R"({"objects": [{"children": [{"components": [{"type": "Sample", "speed": "x"}]}]}, {"colour": 2}]})", "objects[1].colour: unknown key"},
         {R"({"objects": [ {"name": "A"}, )", "is not valid JSON"},
     };
     for (const Case& c : cases) {
