@@ -1,4 +1,5 @@
 #include "platform/core/Object.h"
+#include "platform/core/PooledAllocator.h"
 
 #include <cstddef>
 #include <new>
@@ -16,9 +17,9 @@
 namespace platform {
 namespace {
 
-// Scenes make and free objects by the thousand. Blocks of a few sizes stay on free lists for the
-// whole process, so making or freeing an object costs a few instructions and a reloaded scene
-// reuses the memory the last one left warm. Objects are made and freed on the frame loop only,
+// Scenes make and free objects, and their component and child lists, by the thousand. Blocks of
+// a few sizes stay on free lists for the whole process, so making or freeing an object or a
+// list costs a few instructions and a reloaded scene reuses the memory the last one left warm. Objects are made and freed on the frame loop only,
 // as the object table requires. A freed block is poisoned for AddressSanitizer until it is
 // handed out again, so a use after free is still caught.
 constexpr std::size_t GRAIN = 16;     // every block size is a multiple, which keeps blocks aligned
@@ -52,7 +53,7 @@ void* Carve(Pools& pools, std::size_t block) {
 
 } // namespace
 
-void* Object::operator new(std::size_t size) {
+void* TakePooledBlock(std::size_t size) {
     if (size == 0 || size > LARGEST) return ::operator new(size);
     Pools& pools = ThePools();
     const std::size_t block = BlockSize(size);
@@ -68,7 +69,7 @@ void* Object::operator new(std::size_t size) {
     return memory;
 }
 
-void Object::operator delete(void* memory, std::size_t size) {
+void GivePooledBlock(void* memory, std::size_t size) {
     if (!memory) return;
     if (size == 0 || size > LARGEST) {
         ::operator delete(memory);
@@ -78,5 +79,9 @@ void Object::operator delete(void* memory, std::size_t size) {
     LIFESPAN_POISON(memory, block);
     ThePools().freeBlocks[block / GRAIN - 1].push_back(memory);
 }
+
+void* Object::operator new(std::size_t size) { return TakePooledBlock(size); }
+
+void Object::operator delete(void* memory, std::size_t size) { GivePooledBlock(memory, size); }
 
 } // namespace platform

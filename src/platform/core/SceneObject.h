@@ -5,6 +5,7 @@
 // An object is live when it belongs to a scene of the running game; templates and objects being
 // built by a loader are not, and their behaviours run no steps until they are attached.
 #include "platform/core/Component.h"
+#include "platform/core/PooledAllocator.h"
 #include "platform/core/Transform.h"
 
 #include <memory>
@@ -17,6 +18,10 @@ class Scene;
 
 class SceneObject final : public Object {
 public:
+    // Pooled: a track of thousands of objects makes and frees these lists for each.
+    using ComponentList = std::vector<std::unique_ptr<Component>, PooledAllocator<std::unique_ptr<Component>>>;
+    using ChildList = std::vector<std::unique_ptr<SceneObject>, PooledAllocator<std::unique_ptr<SceneObject>>>;
+
     explicit SceneObject(std::string name = "SceneObject");
     ~SceneObject() override;
 
@@ -37,8 +42,8 @@ public:
     Scene* GetScene() const { return scene; }
     bool IsLive() const { return scene != nullptr; }
     SceneObject* Parent() const { return parent; }
-    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const ChildList& Children() const { return children; }
+    const ComponentList& Components() const { return components; }
 
     template <class T> T* AddComponent();
     Component& AddComponent(std::unique_ptr<Component> component);
@@ -66,8 +71,8 @@ private:
     void RefreshActiveInHierarchy();  // after a change of this object's flag or parent
 
     Transform transform;
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<SceneObject>> children;
+    ComponentList components;
+    ChildList children;
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
     bool activeSelf = true;
