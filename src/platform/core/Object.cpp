@@ -17,15 +17,37 @@ struct ObjectTable {
     uint32_t live = 0;
 };
 
-ObjectTable& Table() {
-    static ObjectTable table;
-    return table;
-}
+// Made on first use and never destroyed, like the objects' memory, so that an object freed late
+// in the exit still finds it. A plain pointer keeps the test on every construction to one load.
+ObjectTable* theTable = nullptr;
 
 // Find reads the slots through these two, so they follow every growth of the table.
 void Publish(ObjectTable& table) {
     object_table::slots = table.slots.data();
     object_table::slotCount = static_cast<uint32_t>(table.slots.size());
+}
+
+// The rare steps stay out of line, so that the common construction and destruction, which a
+// loaded scene runs thousands of times, save and restore no registers for them.
+[[gnu::noinline]] ObjectTable& MakeTable() {
+    theTable = new ObjectTable;
+    return *theTable;
+}
+
+ObjectTable& Table() { return theTable ? *theTable : MakeTable(); }
+
+[[gnu::noinline]] uint32_t AddSlot(ObjectTable& table) {
+    const auto index = static_cast<uint32_t>(table.slots.size());
+    table.slots.emplace_back();
+    Publish(table);
+    return index;
+}
+
+[[gnu::noinline]] void KeepFreeGrowing(ObjectTable& table, uint32_t index) { table.freeSlots.push_back(index); }
+
+void KeepFree(ObjectTable& table, uint32_t index) {
+    if (table.freeSlots.size() == table.freeSlots.capacity()) return KeepFreeGrowing(table, index);
+    table.freeSlots.push_back(index);
 }
 
 } // namespace
@@ -37,9 +59,7 @@ Object::Object() {
         index = table.freeSlots.back();
         table.freeSlots.pop_back();
     } else {
-        index = static_cast<uint32_t>(table.slots.size());
-        table.slots.emplace_back();
-        Publish(table);
+        index = AddSlot(table);
     }
     object_table::Slot& slot = table.slots[index];
     slot.object = this;
@@ -52,7 +72,7 @@ Object::~Object() {
     object_table::Slot& slot = table.slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
-    table.freeSlots.push_back(id.index);
+    KeepFree(table, id.index);
     --table.live;
 }
 

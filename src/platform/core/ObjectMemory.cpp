@@ -32,10 +32,23 @@ struct Pools {
     std::size_t left = 0;
 };
 
-// Never destroyed: the slabs must outlive every object, whenever the last one goes.
-Pools& ThePools() {
-    static Pools* pools = new Pools;
-    return *pools;
+// Never destroyed: the slabs must outlive every object, whenever the last one goes. The rare
+// steps (making the pools, growing a free list) stay out of line, so that taking and giving a
+// block save and restore no registers for them.
+Pools* thePools = nullptr;
+
+[[gnu::noinline]] Pools& MakePools() {
+    thePools = new Pools;
+    return *thePools;
+}
+
+Pools& ThePools() { return thePools ? *thePools : MakePools(); }
+
+[[gnu::noinline]] void KeepGrowing(std::vector<void*>& freeBlocks, void* block) { freeBlocks.push_back(block); }
+
+void Keep(std::vector<void*>& freeBlocks, void* block) {
+    if (freeBlocks.size() == freeBlocks.capacity()) return KeepGrowing(freeBlocks, block);
+    freeBlocks.push_back(block);
 }
 
 std::size_t BlockSize(std::size_t size) { return (size + GRAIN - 1) / GRAIN * GRAIN; }
@@ -77,7 +90,7 @@ void GivePooledBlock(void* memory, std::size_t size) {
     }
     const std::size_t block = BlockSize(size);
     LIFESPAN_POISON(memory, block);
-    ThePools().freeBlocks[block / GRAIN - 1].push_back(memory);
+    Keep(ThePools().freeBlocks[block / GRAIN - 1], memory);
 }
 
 void* Object::operator new(std::size_t size) { return TakePooledBlock(size); }
