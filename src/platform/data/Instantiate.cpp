@@ -87,35 +87,32 @@ struct PlannedField {
 };
 
 struct CopyPlan {
-    bool usable = false;
+    const std::type_info* madeFor = nullptr;  // the class it copies; none when it copies nothing
     std::vector<PlannedField> fields;
+    bool Copies(const Component& component) const { return madeFor && typeid(component) == *madeFor; }
 };
 
 const std::byte* StartOf(const Component& component) { return static_cast<const std::byte*>(dynamic_cast<const void*>(&component)); }
 
-bool IsOfItsRecordedClass(const Component& component) {
-    const TypeInfo& type = component.Type();
-    return type.cppType && typeid(component) == *type.cppType;
-}
-
-CopyPlan MakePlan(Component& sample) {
+CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
+    if (!type.cppType || typeid(sample) != *type.cppType) return {};
     std::vector<FieldSlot> slots;
     Collector collector(slots);
     sample.Fields(collector);
-    CopyPlan plan{true, {}};
+    CopyPlan plan{type.cppType, {}};
     for (const FieldSlot& slot : slots) {
         const std::ptrdiff_t offset = static_cast<const std::byte*>(slot.field) - StartOf(sample);
-        if (offset < 0 || static_cast<std::size_t>(offset) >= sample.Type().size) return {};
+        if (offset < 0 || static_cast<std::size_t>(offset) >= type.size) return {};
         plan.fields.push_back({offset, slot.type, MayHoldReferences(*slot.type)});
     }
     return plan;
 }
 
-// The plan for the type of `sample`, made from it on the type's first copy.
-const CopyPlan& PlanFor(Component& sample) {
+// The plan for `type`, made from `sample` on the type's first copy.
+const CopyPlan& PlanFor(const TypeInfo& type, Component& sample) {
     static std::unordered_map<const TypeInfo*, CopyPlan> plans;
-    auto [it, added] = plans.try_emplace(&sample.Type());
-    if (added) it->second = MakePlan(sample);
+    auto [it, added] = plans.try_emplace(&type);
+    if (added) it->second = MakePlan(type, sample);
     return it->second;
 }
 
@@ -144,16 +141,12 @@ void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std:
 }
 
 void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* references) {
-    assert(&to.Type() == &from.Type() && "fields are copied between components of one type only");
-    if (IsOfItsRecordedClass(to) && IsOfItsRecordedClass(from)) {
-        const CopyPlan& plan = PlanFor(from);
-        if (plan.usable) {
-            assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) && "a type lists different fields for two instances");
-            CopyByPlan(plan, to, from, references);
-            return;
-        }
-    }
-    CopyByVisiting(to, from, references);
+    const TypeInfo& type = from.Type();
+    assert(&to.Type() == &type && "fields are copied between components of one type only");
+    const CopyPlan& plan = PlanFor(type, from);
+    if (!plan.Copies(from) || !plan.Copies(to)) return CopyByVisiting(to, from, references);
+    assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) && "a type lists different fields for two instances");
+    CopyByPlan(plan, to, from, references);
 }
 
 std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {
