@@ -157,23 +157,22 @@ class JsonFieldReader final : public FieldVisitor {
 public:
     JsonFieldReader(const json& o, JsonReadContext& c, const std::string& p) : object(o), context(c), path(p) {}
     void Visit(const char* name, void* field, const FieldType& type) override {
-        known.push_back(name);
         auto it = object.find(name);
         if (it == object.end()) return;
+        read.push_back(&*it);
         fieldPath.assign(path).append(path.empty() ? "" : ".").append(name);
         ReadField(*it, field, type, context, fieldPath);
     }
-    // The listed names, valid while the visit's caller runs; a list, as a type has a few fields.
-    std::vector<const char*> known;
-    bool Knows(const std::string& key) const {
-        return std::any_of(known.begin(), known.end(), [&](const char* name) { return key == name; });
-    }
+    // Whether a listed field took this value of the object: the others have unknown keys. Known
+    // by address, which spares comparing every key with every listed name.
+    bool Read(const json& value) const { return std::find(read.begin(), read.end(), &value) != read.end(); }
 
 private:
     const json& object;
     JsonReadContext& context;
     const std::string& path;
     std::string fieldPath;  // reused by every field read
+    std::vector<const json*> read;
 };
 
 class JsonFieldWriter final : public FieldVisitor {
@@ -221,9 +220,9 @@ void ReadFields(const json& object, void* target, void (*visit)(void*, FieldVisi
     JsonFieldReader reader(object, context, path);
     visit(target, reader);
     if (!reportUnknown) return;
-    reader.known.insert(reader.known.end(), reserved.begin(), reserved.end());
     for (const auto& [key, value] : object.items()) {
-        if (!reader.Knows(key)) context.Error(path.empty() ? key : path + "." + key, "unknown field");
+        if (reader.Read(value) || std::any_of(reserved.begin(), reserved.end(), [&](const char* k) { return key == k; })) continue;
+        context.Error(path.empty() ? key : path + "." + key, "unknown field");
     }
 }
 

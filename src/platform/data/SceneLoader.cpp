@@ -8,7 +8,9 @@
 #include "platform/data/ParsedJsonFiles.h"
 #include "platform/data/Resources.h"
 
+#include <algorithm>
 #include <map>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -217,11 +219,10 @@ private:
         }
     }
 
-    void ReportUnknownKeys(const Json& data, std::initializer_list<const char*> known) {
+    // Views know their length, so a key is compared in full only with known keys of its length.
+    void ReportUnknownKeys(const Json& data, std::initializer_list<std::string_view> known) {
         for (const auto& [key, value] : data.items()) {
-            bool isKnown = false;
-            for (const char* k : known) isKnown = isKnown || key == k;
-            if (!isKnown) context.Error(path + "." + key, "unknown key");
+            if (std::find(known.begin(), known.end(), key) == known.end()) context.Error(path + "." + key, "unknown key");
         }
     }
 
