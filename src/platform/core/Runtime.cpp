@@ -126,13 +126,16 @@ void Runtime::Register(Behaviour& behaviour) {
     startsMayBeDue = true;
 }
 
-void Runtime::MakeLive(SceneObject& object, Scene& scene) {
+void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
     object.scene = &scene;
     for (const auto& component : object.components) {
-        if (Behaviour* behaviour = component->AsBehaviour()) Register(*behaviour);
+        if (Behaviour* behaviour = component->AsBehaviour()) {
+            Register(*behaviour);
+            if (made) made->emplace_back(behaviour);
+        }
         component->OnAttach();
     }
-    for (const auto& child : object.children) MakeLive(*child, scene);
+    for (const auto& child : object.children) MakeLive(*child, scene, made);
 }
 
 void Runtime::DetachComponents(SceneObject& object) {
@@ -140,8 +143,10 @@ void Runtime::DetachComponents(SceneObject& object) {
     for (const auto& child : object.children) DetachComponents(*child);
 }
 
-void Runtime::WakeSubtree(SceneObject& object) {
-    for (const Ref<Behaviour>& behaviour : BehavioursOf(object)) {
+void Runtime::WakeSubtree(SceneObject& object) { Wake(BehavioursOf(object)); }
+
+void Runtime::Wake(const std::vector<Ref<Behaviour>>& behaviours) {
+    for (const Ref<Behaviour>& behaviour : behaviours) {
         if (Behaviour* b = behaviour.Get()) RefreshEnabled(*b);
     }
 }
@@ -176,11 +181,14 @@ void Runtime::OnComponentAdded(Component& component) {
     RefreshEnabled(*behaviour);
 }
 
+// The behaviours are noted as they are made live, in the order a walk of the placed tree would
+// find them, which spares walking it again to wake them.
 SceneObject& Runtime::Attach(std::unique_ptr<SceneObject> root, Transform* parent) {
     SceneObject& attached = *root;
     const Ref<SceneObject> placed(&attached);
-    Place(std::move(root), parent);
-    if (placed) WakeSubtree(attached);
+    std::vector<Ref<Behaviour>> made;
+    Place(std::move(root), parent, &made);
+    if (placed) Wake(made);
     return attached;
 }
 
@@ -197,15 +205,15 @@ void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transfo
     }
 }
 
-void Runtime::Place(std::unique_ptr<SceneObject> root, Transform* parent) {
+void Runtime::Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made) {
     if (parent) {
         SceneObject& holder = parent->GetSceneObject();
         root->LinkTo(&holder);
-        MakeLive(*root, *holder.GetScene());
+        MakeLive(*root, *holder.GetScene(), made);
         holder.children.push_back(std::move(root));
     } else {
         root->LinkTo(nullptr);
-        MakeLive(*root, *active);
+        MakeLive(*root, *active, made);
         active->roots.push_back(std::move(root));
     }
 }

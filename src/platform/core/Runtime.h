@@ -13,6 +13,7 @@
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys, then a pending scene load
 #include "platform/core/Event.h"
+#include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
 #include "platform/math/Random.h"
@@ -93,10 +94,12 @@ private:
     void RunUpdates();
     void FlushDestroys();
     void Register(Behaviour& behaviour);
-    void Place(std::unique_ptr<SceneObject> root, Transform* parent);  // linked and live, not yet woken
-    void MakeLive(SceneObject& object, Scene& scene);
+    // Linked and live, not yet woken; `made` (if given) gets the behaviours in walk order.
+    void Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made = nullptr);
+    void MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
     void DetachComponents(SceneObject& object);
     void WakeSubtree(SceneObject& object);
+    void Wake(const std::vector<Ref<Behaviour>>& behaviours);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void EndBehaviour(Behaviour& behaviour);

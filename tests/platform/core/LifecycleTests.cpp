@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,26 @@ TEST_F(Lifecycle, StartComesAfterQuietFramesWhenEnabledOrMovedUnderAShownParent)
     moved.GetTransform().SetParent(&shownParent.GetTransform());
     runtime.StepFixed();
     EXPECT_EQ(Journal(), (std::vector<std::string>{"OnEnable:moved", "Start:moved", "Update:switched-off", "Update:moved"}));
+}
+
+// A tree built aside (as a copy or a loader builds one) wakes as a whole once attached: every
+// shown behaviour, parents before children, and none under a hidden object.
+TEST_F(Lifecycle, AnAttachedTreeWakesEveryShownBehaviourInTreeOrder) {
+    auto node = [](const std::string& name) {
+        auto object = std::make_unique<SceneObject>(name);
+        object->AddComponent<Recorder>();
+        return object;
+    };
+    auto root = node("root");
+    SceneObject& a = root->AdoptChild(node("a"));
+    a.AdoptChild(node("a1"));
+    SceneObject& hidden = root->AdoptChild(node("hidden"));
+    hidden.SetActive(false);
+    hidden.AdoptChild(node("under-hidden"));
+    root->AdoptChild(node("b"));
+    runtime.Attach(std::move(root));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Awake:root", "OnEnable:root", "Awake:a", "OnEnable:a", "Awake:a1",
+                                                   "OnEnable:a1", "Awake:b", "OnEnable:b"}));
 }
 
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
