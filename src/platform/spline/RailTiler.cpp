@@ -5,6 +5,8 @@
 #include "platform/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -125,6 +127,35 @@ struct PieceSamples {
     }
 };
 
+// For each vertex of a piece, the first vertex whose key has the same bits. A box repeats 8
+// corners and 6 face normals over its 24 vertices: each piece works out only the first of each
+// and copies it to the others, which gives the same bits as working every one out.
+template <size_t N, class KeyOf>
+std::vector<uint32_t> FirstAlike(size_t vertexCount, KeyOf keyOf) {
+    std::vector<uint32_t> first(vertexCount);
+    for (size_t v = 0; v < vertexCount; ++v) {
+        const std::array<uint32_t, N> key = keyOf(v);
+        size_t u = 0;
+        while (keyOf(u) != key) ++u;
+        first[v] = static_cast<uint32_t>(u);
+    }
+    return first;
+}
+
+struct PieceLayout {
+    std::vector<uint32_t> samePosition;  // a position depends on the vertex's position only
+    std::vector<uint32_t> sameNormal;    // a normal on the normal and the depth it is bent at
+};
+
+PieceLayout LayoutOf(const Mesh& piece) {
+    const auto& p = piece.Positions();
+    const auto& n = piece.Normals();
+    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return {FirstAlike<3>(piece.VertexCount(), [&](size_t v) { return std::array{bits(p[v].x), bits(p[v].y), bits(p[v].z)}; }),
+            FirstAlike<4>(piece.VertexCount(),
+                          [&](size_t v) { return std::array{bits(n[v].x), bits(n[v].y), bits(n[v].z), bits(p[v].z)}; })};
+}
+
 } // namespace
 
 std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piece, const Matrix4x4& splineToHolder) const {
@@ -139,6 +170,7 @@ std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piec
     normals.reserve(vertexCount);
     uvs.reserve(vertexCount);
     indices.reserve(static_cast<size_t>(count) * piece.Indices().size());
+    const PieceLayout layout = LayoutOf(piece);
     PieceSamples cache;
     for (int k = 0; k < count; ++k) {
         const uint32_t base = static_cast<uint32_t>(positions.size());
@@ -146,11 +178,19 @@ std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piec
         for (size_t v = 0; v < piece.VertexCount(); ++v) {
             const Vector3 p = piece.Positions()[v];
             const SplineSample& s = cache.At(curve, k * pieceLength + (p.z - zMin) * scale.z);
-            const Vector3 onCurve = s.location + s.rotation * Vector3{p.x * scale.x + offset.x, p.y * scale.y + offset.y, offset.z};
-            positions.push_back(splineToHolder.MultiplyPoint3x4(onCurve));
-            normals.push_back(splineToHolder.MultiplyVector(s.rotation * piece.Normals()[v]).Normalized());
-            uvs.push_back(piece.Uvs()[v]);
+            if (const uint32_t same = layout.samePosition[v]; same != v) {
+                positions.push_back(positions[base + same]);
+            } else {
+                const Vector3 onCurve = s.location + s.rotation * Vector3{p.x * scale.x + offset.x, p.y * scale.y + offset.y, offset.z};
+                positions.push_back(splineToHolder.MultiplyPoint3x4(onCurve));
+            }
+            if (const uint32_t same = layout.sameNormal[v]; same != v) {
+                normals.push_back(normals[base + same]);
+            } else {
+                normals.push_back(splineToHolder.MultiplyVector(s.rotation * piece.Normals()[v]).Normalized());
+            }
         }
+        uvs.insert(uvs.end(), piece.Uvs().begin(), piece.Uvs().end());
         for (uint32_t index : piece.Indices()) indices.push_back(base + index);
     }
     auto built = std::make_shared<Mesh>();

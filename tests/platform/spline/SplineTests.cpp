@@ -99,6 +99,33 @@ RailTiler& Rail(const std::string& name, Spline& spline, Mesh& piece, Vector3 of
     return *rail;
 }
 
+// Every vertex of every piece is the piece's own vertex bent at its depth along the curve, to
+// the bit, though a piece shares the work among the vertices that repeat a corner or a normal.
+TEST_F(Splines, EachRailVertexIsItsPieceVertexBentAlongTheCurve) {
+    spline.SetNodes({{{0, 10, 0}, {3, 8, 5}}, {{2, 0, 30}, {0, 0, 35}}});
+    std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
+    RailTiler& rail = Rail("bent", spline, *cube, {-1, 0.5f, 0.25f});
+    rail.GetSceneObject().GetTransform().SetLocalPosition({4, 1, -2});
+    rail.scale = {0.2f, 0.3f, 2};
+    rail.SetEnabled(false);
+    rail.SetEnabled(true);
+    const Mesh& built = *rail.GeneratedMesh();
+    const Matrix4x4 toHolder = rail.Holder()->GetTransform().WorldToLocalMatrix() * spline.GetTransform().LocalToWorldMatrix();
+    const float zMin = cube->GetBounds().Min().z, length = (cube->GetBounds().Max().z - zMin) * rail.scale.z;
+    const size_t count = cube->VertexCount();
+    ASSERT_EQ(built.VertexCount() % count, 0u);
+    for (size_t i = 0; i < built.VertexCount(); ++i) {
+        const Vector3 p = cube->Positions()[i % count];
+        const SplineSample s = spline.GetSampleAtDistance(static_cast<float>(i / count) * length + (p.z - zMin) * rail.scale.z);
+        const Vector3 across{p.x * rail.scale.x + rail.offset.x, p.y * rail.scale.y + rail.offset.y, rail.offset.z};
+        const Vector3 position = toHolder.MultiplyPoint3x4(s.location + s.rotation * across);
+        const Vector3 normal = toHolder.MultiplyVector(s.rotation * cube->Normals()[i % count]).Normalized();
+        ASSERT_EQ(built.Positions()[i], position) << "vertex " << i;
+        ASSERT_EQ(built.Normals()[i], normal) << "vertex " << i;
+        ASSERT_EQ(built.Uvs()[i], cube->Uvs()[i % count]) << "vertex " << i;
+    }
+}
+
 TEST_F(Splines, RailsLaidAgainWithTheSameInputsShareTheirMesh) {
     Straight();
     std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
