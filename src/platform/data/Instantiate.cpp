@@ -131,7 +131,7 @@ bool PlanMatchesFields(const CopyPlan& plan, Component& component) {
 #endif
 
 void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std::vector<FieldSlot>* references) {
-    std::byte* target = const_cast<std::byte*>(StartOf(to));
+    auto* target = static_cast<std::byte*>(dynamic_cast<void*>(&to));
     const std::byte* source = StartOf(from);
     for (const PlannedField& field : plan.fields) {
         void* copied = target + field.offset;
