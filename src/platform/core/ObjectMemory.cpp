@@ -19,9 +19,10 @@ namespace {
 
 // Scenes make and free objects, and their component and child lists, by the thousand. Blocks of
 // a few sizes stay on free lists for the whole process, so making or freeing an object or a
-// list costs a few instructions and a reloaded scene reuses the memory the last one left warm. Objects are made and freed on the frame loop only,
-// as the object table requires. A freed block is poisoned for AddressSanitizer until it is
-// handed out again, so a use after free is still caught.
+// list costs a few instructions and a reloaded scene reuses the memory the last one left warm.
+// Objects are made and freed on the frame loop only, as the object table requires. A freed
+// block is poisoned for AddressSanitizer until it is handed out again, so a use after free is
+// still caught.
 constexpr std::size_t GRAIN = 16;     // every block size is a multiple, which keeps blocks aligned
 constexpr std::size_t LARGEST = 1024; // bigger objects go to the global heap
 constexpr std::size_t SLAB = 256 * 1024;

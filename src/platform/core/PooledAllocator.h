@@ -1,8 +1,9 @@
 #pragma once
-// An allocator for the small lists that every scene object keeps (its components): their memory
-// comes from the free lists that objects themselves are made from (ObjectMemory.cpp), so that
-// building and tearing down thousands of objects does not go through the global heap for each
-// list. Like the objects, such lists are made and freed on the frame loop only.
+// An allocator for the small lists that every scene object keeps (its components and its
+// children): their memory comes from the free lists that objects themselves are made from
+// (ObjectMemory.cpp), so that building and tearing down thousands of objects does not go through
+// the global heap for each list. Like the objects, such lists are made and freed on the frame
+// loop only.
 #include <cstddef>
 
 namespace platform {

@@ -5,6 +5,7 @@
 // every instance.
 // Types register by name from their .cpp with LIFESPAN_REGISTER_COMPONENT or
 // LIFESPAN_REGISTER_ASSET, so that JSON can name them.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
