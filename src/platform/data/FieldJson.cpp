@@ -220,9 +220,11 @@ void ReadFields(const json& object, void* target, void (*visit)(void*, FieldVisi
     JsonFieldReader reader(object, context, path);
     visit(target, reader);
     if (!reportUnknown) return;
+    const auto isReserved = [&](const std::string& key) {
+        return std::any_of(reserved.begin(), reserved.end(), [&](const char* k) { return key == k; });
+    };
     for (const auto& [key, value] : object.items()) {
-        if (reader.Read(value) || std::any_of(reserved.begin(), reserved.end(), [&](const char* k) { return key == k; })) continue;
-        context.Error(path.empty() ? key : path + "." + key, "unknown field");
+        if (!reader.Read(value) && !isReserved(key)) context.Error(path.empty() ? key : path + "." + key, "unknown field");
     }
 }
 

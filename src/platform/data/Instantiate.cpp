@@ -92,7 +92,9 @@ struct CopyPlan {
     bool Copies(const Component& component) const { return madeFor && typeid(component) == *madeFor; }
 };
 
-const std::byte* StartOf(const Component& component) { return static_cast<const std::byte*>(dynamic_cast<const void*>(&component)); }
+const std::byte* StartOf(const Component& component) {
+    return static_cast<const std::byte*>(dynamic_cast<const void*>(&component));
+}
 
 CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
     if (!type.cppType || typeid(sample) != *type.cppType) return {};
@@ -123,8 +125,8 @@ bool PlanMatchesFields(const CopyPlan& plan, Component& component) {
     component.Fields(collector);
     if (slots.size() != plan.fields.size()) return false;
     for (size_t i = 0; i < slots.size(); ++i) {
-        const PlannedField& planned = plan.fields[i];
-        if (slots[i].type != planned.type || static_cast<const std::byte*>(slots[i].field) - StartOf(component) != planned.offset) return false;
+        const std::ptrdiff_t offset = static_cast<const std::byte*>(slots[i].field) - StartOf(component);
+        if (slots[i].type != plan.fields[i].type || offset != plan.fields[i].offset) return false;
     }
     return true;
 }
@@ -145,7 +147,8 @@ void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* re
     assert(&to.Type() == &type && "fields are copied between components of one type only");
     const CopyPlan& plan = PlanFor(type, from);
     if (!plan.Copies(from) || !plan.Copies(to)) return CopyByVisiting(to, from, references);
-    assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) && "a type lists different fields for two instances");
+    assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) &&
+           "a type lists different fields for two instances");
     CopyByPlan(plan, to, from, references);
 }
 

@@ -143,7 +143,9 @@ private:
         ReadField(*it, field, type, context, path);
     }
 
-    void ReadText(const Json& data, const char* key, std::string& out) { ReadValue(data, key, &out, FieldTypeOf<std::string>()); }
+    void ReadText(const Json& data, const char* key, std::string& out) {
+        ReadValue(data, key, &out, FieldTypeOf<std::string>());
+    }
 
     void ReadLayer(const Json& data, SceneObject& object) {
         auto it = data.find("layer");
@@ -222,7 +224,8 @@ private:
     // Views know their length, so a key is compared in full only with known keys of its length.
     void ReportUnknownKeys(const Json& data, std::initializer_list<std::string_view> known) {
         for (const auto& [key, value] : data.items()) {
-            if (std::find(known.begin(), known.end(), key) == known.end()) context.Error(path + "." + key, "unknown key");
+            const bool isKnown = std::find(known.begin(), known.end(), key) != known.end();
+            if (!isKnown) context.Error(path + "." + key, "unknown key");
         }
     }
 
