@@ -142,14 +142,17 @@ void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std:
     }
 }
 
-void CopyFieldsNoting(Component& to, Component& from, std::vector<FieldSlot>* references) {
+// Fills a component made for the copy. Only such a one takes the plan: a type's Fields() may
+// also note that its fields were written (a label's text stamp), and a component that nothing
+// has seen yet needs no such note.
+void FillNewCopy(Component& to, Component& from, std::vector<FieldSlot>& references) {
     const TypeInfo& type = from.Type();
     assert(&to.Type() == &type && "fields are copied between components of one type only");
     const CopyPlan& plan = PlanFor(type, from);
-    if (!plan.Copies(from) || !plan.Copies(to)) return CopyByVisiting(to, from, references);
+    if (!plan.Copies(from) || !plan.Copies(to)) return CopyByVisiting(to, from, &references);
     assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) &&
            "a type lists different fields for two instances");
-    CopyByPlan(plan, to, from, references);
+    CopyByPlan(plan, to, from, &references);
 }
 
 std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {
@@ -167,7 +170,7 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector
     const_cast<Transform&>(source).copyTwin = &t;
     for (const auto& component : original.Components()) {
         Component& added = copy->AddComponent(NewComponentLike(*component));
-        CopyFieldsNoting(added, *component, &references);
+        FillNewCopy(added, *component, references);
         component->copyTwin = &added;
     }
     for (const auto& child : original.Children()) copy->AdoptChild(CopyObject(*child, references));
@@ -183,7 +186,10 @@ void ClearTwins(const SceneObject& original) {
 
 } // namespace
 
-void CopyFields(Component& to, Component& from) { CopyFieldsNoting(to, from, nullptr); }
+void CopyFields(Component& to, Component& from) {
+    assert(&to.Type() == &from.Type() && "fields are copied between components of one type only");
+    CopyByVisiting(to, from, nullptr);
+}
 
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
     static thread_local std::vector<FieldSlot> references;  // reused: a copy makes nothing that copies again

@@ -24,7 +24,8 @@ T* Instantiate(const T& component, Transform* parent = nullptr) {
 // A copy that is not live (for template stores and loaders).
 std::unique_ptr<SceneObject> CopyTree(const SceneObject& original);
 
-// Copies every listed field of `from` into `to`, which must be of the same type.
+// Copies every listed field of `from` into `to`, which must be of the same type. It goes
+// through `to`'s Fields(), so a component that notes writes to its fields notes this one.
 void CopyFields(Component& to, Component& from);
 
 } // namespace platform
