@@ -50,9 +50,13 @@ float LevelBuilder::SegmentStart(size_t index) const { return levelSegments[inde
 int LevelBuilder::GetSegmentIndex(platform::Vector3 localPosition) const {
     if (levelSegments.empty()) return 0;
     const float z = localPosition.z;
-    if (z < SegmentStart(0)) return 0;
+    float start = SegmentStart(0);
+    if (z < start) return 0;
+    // Each start is read once: a flight asks a few times a frame, mostly far down the track.
     for (size_t i = 0; i + 1 < levelSegments.size(); ++i) {
-        if (SegmentStart(i) <= z && z < SegmentStart(i + 1)) return static_cast<int>(i);
+        const float next = SegmentStart(i + 1);
+        if (start <= z && z < next) return static_cast<int>(i);
+        start = next;
     }
     return static_cast<int>(levelSegments.size()) - 1;
 }
