@@ -149,6 +149,9 @@ void FlightFrameByTheCrowd(benchmark::State& state) {
 }
 BENCHMARK(FlightFrameByTheCrowd)->Unit(benchmark::kMicrosecond);
 
+// Whole rounds of the bot from a fresh start. The first 60 take a new player from a throw of
+// 200 m to flights of 5 km; 240 run the whole progression, most of it at the farthest flight
+// (8.4 km, half a minute a round), during which the crowd fills up.
 void AutoplayRounds(benchmark::State& state) {
     Game game;
     std::ostringstream out;
@@ -168,6 +171,7 @@ void AutoplayRounds(benchmark::State& state) {
     state.counters["frames_per_round"] = static_cast<double>(frames) / rounds;
 }
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 // Every object of the running game, templates aside: the active and the persistent scene trees.
 size_t CountObjects(const platform::SceneObject& object) {
