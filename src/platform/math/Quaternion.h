@@ -2,6 +2,9 @@
 
 #include "platform/math/Vector3.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace platform {
 
 // A rotation as a unit quaternion (x, y, z) = axis * sin(angle / 2), w = cos(angle / 2).
@@ -33,8 +36,12 @@ struct Quaternion {
 
     // Approximate: true when both describe (almost) the same rotation.
     bool operator==(const Quaternion& o) const;
-    // Exact: the same four components, for caches keyed on a rotation.
-    static constexpr bool Identical(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
+    // Exact: the same four components bit for bit, for caches keyed on a rotation. A zero's sign
+    // counts, as what is worked out from it may differ; a NaN matches only the same NaN.
+    static constexpr bool Identical(Quaternion a, Quaternion b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) && std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z) && std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+    }
 };
 
 // Applies b first, then a. Inline, as transforms and animators compose rotations every frame.

@@ -105,7 +105,7 @@ const Matrix4x4& Camera::WorldToClipMatrix(Rect pixels) const {
 
 Vector3 Camera::ViewForward() const {
     const Quaternion rotation = GetTransform().Rotation();
-    if (!hasForward || std::memcmp(&rotation, &forwardOf, sizeof rotation) != 0) {
+    if (!hasForward || !Quaternion::Identical(rotation, forwardOf)) {
         forward = rotation * Vector3::Forward();
         forwardOf = rotation;
         hasForward = true;

@@ -22,6 +22,7 @@
 #include "platform/render/Ray.h"
 #include "platform/render/RenderDevice.h"
 
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -82,8 +83,10 @@ private:
         Vector3 position;
         float rotation[4] = {};
         float lens[6] = {};  // aspect, orthographic, its size, field of view, near and far planes
-        bool operator==(const ClipInputs&) const = default;
+        // Bit for bit, as the lens's: a zero's sign can change what is worked out from it.
+        bool operator==(const ClipInputs& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
     };
+    static_assert(sizeof(ClipInputs) == 13 * sizeof(float), "no padding: equal inputs must be equal bytes");
     // The forms that take the pixel rect let one projection work it out once.
     static float AspectOf(Rect pixels);
     ClipInputs CurrentClipInputs(Rect pixels) const;

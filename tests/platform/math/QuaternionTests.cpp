@@ -243,5 +243,22 @@ TEST(Quaternion, DegenerateAxesAndLengths) {
     EXPECT_FLOAT_EQ(n.w, 0.8f);
 }
 
+// Caches keyed on a rotation rely on this: a value worked out from -0 may differ from one worked
+// out from +0.
+TEST(QuaternionIdentical, ComparesTheComponentsBitForBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        Quaternion a, b;
+        bool identical;
+    } cases[] = {
+        {"the same values", {0.1f, 0.2f, 0.3f, 0.9f}, {0.1f, 0.2f, 0.3f, 0.9f}, true},
+        {"one component apart", {0.1f, 0.2f, 0.3f, 0.9f}, {0.1f, 0.2f, 0.3f, 0.8f}, false},
+        {"zeros of two signs", {0, 0, 0, 1}, {-0.0f, 0, 0, 1}, false},
+        {"the same NaN", {nan, 0, 0, 1}, {nan, 0, 0, 1}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Quaternion::Identical(c.a, c.b), c.identical) << c.what;
+}
+
 }  // namespace
 }  // namespace platform
