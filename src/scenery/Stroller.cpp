@@ -2,8 +2,8 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/data/Field.h"
+#include "scenery/WalkingCrowd.h"
 
 #include <cmath>
 
@@ -14,16 +14,31 @@ void Stroller::Fields(platform::FieldVisitor& f) {
     f("maxDistance", maxDistance);
 }
 
-void Stroller::Update() {
+// The first walk is in the frame of its Start, as the first Update would be.
+void Stroller::Start() {
+    hasStarted = true;
+    platform::Runtime::Current().System<WalkingCrowd>().Join(*this);
+}
+
+void Stroller::OnEnable() {
+    if (hasStarted) platform::Runtime::Current().System<WalkingCrowd>().Join(*this);
+}
+
+void Stroller::OnDisable() {
+    if (crowd) crowd->Leave(*this);
+}
+
+void Stroller::Walk(float deltaTime) {
     platform::Transform& t = GetTransform();
-    const float step = speed * platform::Time::DeltaTime();
-    t.SetPosition(t.Position() + Heading(t) * step);
+    const float step = speed * deltaTime;
+    // A root's local pose is its world pose, and the spawned crowd walks at the root.
+    if (t.Parent()) t.SetPosition(t.Position() + Heading(t.Rotation()) * step);
+    else t.SetLocalPosition(t.LocalPosition() + Heading(t.LocalRotation()) * step);
     walked += std::abs(step);
     if (walked >= maxDistance) platform::Destroy(&GetSceneObject());
 }
 
-platform::Vector3 Stroller::Heading(const platform::Transform& t) {
-    const platform::Quaternion rotation = t.Rotation();
+platform::Vector3 Stroller::Heading(platform::Quaternion rotation) {
     if (!platform::Quaternion::Identical(rotation, headingOf)) {
         headingOf = rotation;
         heading = rotation * platform::Vector3::Forward();

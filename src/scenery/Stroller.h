@@ -3,7 +3,12 @@
 // sends along the track walks with it until a destroyer takes it away. A walker that no destroyer
 // catches (its turn sent it past the destroyer's side) takes itself away once it has walked
 // `maxDistance`, so a crowd never piles up off the track however long the game runs.
+//
+// The walking is done by the runtime's WalkingCrowd, for every started, active and enabled
+// stroller in one pass after the behaviours' updates.
 #include "platform/core/Behaviour.h"
+
+class WalkingCrowd;
 
 class Stroller final : public platform::Behaviour {
     LIFESPAN_TYPE(Stroller)
@@ -12,11 +17,18 @@ public:
     float maxDistance = 200;  // world units walked before the walker is destroyed (end of that frame)
 
     void Fields(platform::FieldVisitor& f) override;
-    void Update() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
 
 private:
-    platform::Vector3 Heading(const platform::Transform& t);
+    friend class WalkingCrowd;
+    void Walk(float deltaTime);
+    platform::Vector3 Heading(platform::Quaternion rotation);
 
+    WalkingCrowd* crowd = nullptr;  // the crowd it walks in, while it walks
+    size_t crowdSlot = 0;
+    bool hasStarted = false;
     float walked = 0;  // world units since the first frame
     // Its forward, kept for the rotation it was worked out for (none at first): a walker
     // seldom turns.

@@ -38,6 +38,7 @@ Runtime::Runtime(RuntimeOptions opts)
 Runtime::~Runtime() {
     DestroyAllIn(*active);
     DestroyAllIn(*persistent);
+    systems.clear();
     routines.StopEverything();
     current = previous;
 }
@@ -49,6 +50,7 @@ void Runtime::Step(float dt) {
     RunDueStarts();                                   // 2
     if (deliverContacts) deliverContacts();           // 3
     RunUpdates();                                     // 4
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->Step();  // one made in a step steps too
     routines.AdvanceWaits();                          // 5
     routines.SetStage(FrameStage::Render);            // 6
     if (render) render();

@@ -7,7 +7,8 @@
 //   1. time advances (scaled frame time, time since start) and input is read
 //   2. Start of the behaviours that are due, by execution order, then creation order
 //   3. trigger contacts are found from the current positions and delivered
-//   4. Update of every started, active and enabled behaviour, in creation order
+//   4. Update of every started, active and enabled behaviour, in creation order, then the
+//      frame systems, in the order they were made
 //   5. timed routines waiting for a frame or for seconds advance, in the order they were started
 //   6. rendering
 //   7. routines waiting for the end of the frame
@@ -28,6 +29,16 @@
 namespace platform {
 
 class Behaviour;
+
+// A system that does the per-frame work of many components of one kind in one pass over packed
+// data, instead of one update call per component: a walking crowd of fifty figures is one loop.
+// A runtime makes each kind once, on the first ask (System<S>()), steps it after the behaviours'
+// updates and ends it after the last object is gone, so a component may leave it from OnDisable.
+class FrameSystem {
+public:
+    virtual ~FrameSystem() = default;
+    virtual void Step() = 0;
+};
 
 struct RuntimeOptions {
     float fixedDeltaTime = 1.0f / 60.0f;  // the frame time of StepFixed (headless and tests)
@@ -82,6 +93,14 @@ public:
     void DestroyImmediate(Object* object);  // now; for the one place that needs it
     void DontDestroyOnLoad(SceneObject& object);
 
+    template <class S>
+    S& System() {
+        for (const auto& system : systems) {
+            if (auto* found = dynamic_cast<S*>(system.get())) return *found;
+        }
+        return static_cast<S&>(*systems.emplace_back(std::make_unique<S>()));
+    }
+
     // Lifecycle plumbing used by SceneObject and Behaviour.
     void OnComponentAdded(Component& component);
     void RefreshEnabled(Behaviour& behaviour);
@@ -116,6 +135,7 @@ private:
     bool startsMayBeDue = false;
     std::vector<Behaviour*> dueStarts;      // reused every frame
     std::vector<ObjectId> destroyQueue;
+    std::vector<std::unique_ptr<FrameSystem>> systems;
     uint64_t nextSequence = 1;
     Runtime* previous = nullptr;
 };

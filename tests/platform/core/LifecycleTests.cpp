@@ -58,9 +58,16 @@ class QuietProbe : public Behaviour {
 };
 LIFESPAN_REGISTER_COMPONENT(QuietProbe)
 
+class JournalSystem : public FrameSystem {
+public:
+    ~JournalSystem() override { Journal().push_back("system ended"); }
+    void Step() override { Journal().push_back("system"); }
+};
+
 TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder) {
     SceneObject& object = SceneObject::Create("probe");
     object.AddComponent<StepProbe>();
+    runtime.System<JournalSystem>();
     runtime.readInput = [] { Journal().push_back("input"); };
     runtime.deliverContacts = [] { Journal().push_back("contacts"); };
     runtime.render = [] { Journal().push_back("render"); };
@@ -68,8 +75,22 @@ TEST_F(Lifecycle, OneFrameRunsItsStepsInOrder) {
     runtime.StepFixed();
     const std::vector<std::string> expected{
         "Awake:probe", "OnEnable:probe",
-        "input", "Start:probe", "contacts", "Update:probe", "routine-start:probe", "render", "end-of-frame:probe",
-        "input", "contacts", "Update:probe", "routine-resumed:probe", "render"};
+        "input", "Start:probe", "contacts", "Update:probe", "routine-start:probe", "system", "render", "end-of-frame:probe",
+        "input", "contacts", "Update:probe", "system", "routine-resumed:probe", "render"};
+    EXPECT_EQ(Journal(), expected);
+}
+
+// One system of a kind per runtime, ended after the last object so that leaving it from
+// OnDisable is always safe.
+TEST_F(Lifecycle, AFrameSystemIsMadeOnceAndEndedAfterTheObjects) {
+    {
+        Runtime inner;
+        SceneObject& object = SceneObject::Create("probe");
+        object.AddComponent<Recorder>();
+        EXPECT_EQ(&inner.System<JournalSystem>(), &inner.System<JournalSystem>());
+        Journal().clear();
+    }
+    const std::vector<std::string> expected{"OnDisable:probe", "OnDestroy:probe", "system ended"};
     EXPECT_EQ(Journal(), expected);
 }
 
