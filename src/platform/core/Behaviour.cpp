@@ -8,6 +8,7 @@
 namespace platform {
 
 Behaviour::~Behaviour() {
+    if (updatedBy) updatedBy->LeaveUpdates(*this);
     if (hasRoutines) {
         if (Runtime* runtime = Runtime::CurrentOrNull()) runtime->routines.StopAll(Id());
     }

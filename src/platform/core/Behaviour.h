@@ -17,6 +17,7 @@
 namespace platform {
 
 class Collider;
+class Runtime;
 
 class Behaviour : public Component {
 public:
@@ -52,6 +53,8 @@ private:
     bool hasRoutines = false;
     bool defaultUpdate = false;  // its Update was found to be the empty default
     uint64_t creationSequence = 0;
+    Runtime* updatedBy = nullptr;  // the runtime whose update list holds it at updateSlot
+    uint32_t updateSlot = 0;
 };
 
 } // namespace platform

@@ -38,6 +38,9 @@ Runtime::Runtime(RuntimeOptions opts)
 Runtime::~Runtime() {
     DestroyAllIn(*active);
     DestroyAllIn(*persistent);
+    for (Behaviour* behaviour : updating) {
+        if (behaviour) behaviour->updatedBy = nullptr;  // one kept outside the scenes outlives the list
+    }
     systems.clear();
     routines.StopEverything();
     current = previous;
@@ -95,35 +98,41 @@ void Runtime::RunDueStarts() {
     });
 }
 
-namespace {
-
-// The behaviour the update loop still has to call, or nullptr: destroyed, or found on its
-// first call to have the empty default Update.
-Behaviour* StillUpdating(ObjectId id) {
-    auto* behaviour = static_cast<Behaviour*>(Object::Find(id));
-    return behaviour && !behaviour->HasDefaultUpdate() ? behaviour : nullptr;
+void Runtime::RunUpdates() {
+    const size_t count = updating.size();  // behaviours made during this step start next frame
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 2 < count) __builtin_prefetch(updating[i + 2]);  // a gap's nullptr is harmless
+        Behaviour* behaviour = updating[i];
+        if (!behaviour || !behaviour->started || !behaviour->IsActiveAndEnabled()) continue;
+        behaviour->Update();
+        // Read again: the step may have destroyed it at once.
+        if (updating[i] == behaviour && behaviour->HasDefaultUpdate()) LeaveUpdates(*behaviour);
+    }
+    if (leftUpdating * 4 > updating.size()) CompactUpdates();
 }
 
-} // namespace
+void Runtime::LeaveUpdates(Behaviour& behaviour) {
+    updating[behaviour.updateSlot] = nullptr;
+    behaviour.updatedBy = nullptr;
+    ++leftUpdating;
+}
 
-void Runtime::RunUpdates() {
-    const size_t count = behaviours.size();  // behaviours made during this step start next frame
-    size_t leaving = 0;
-    for (size_t i = 0; i < count; ++i) {
-        Object::PrefetchAhead(behaviours, i);
-        Behaviour* behaviour = StillUpdating(behaviours[i]);
-        if (!behaviour) {
-            ++leaving;
-            continue;
-        }
-        if (behaviour->started && behaviour->IsActiveAndEnabled()) behaviour->Update();
+void Runtime::CompactUpdates() {
+    size_t kept = 0;
+    for (Behaviour* behaviour : updating) {
+        if (!behaviour) continue;
+        behaviour->updateSlot = static_cast<uint32_t>(kept);
+        updating[kept++] = behaviour;
     }
-    if (leaving * 4 > behaviours.size()) std::erase_if(behaviours, [](ObjectId id) { return !StillUpdating(id); });
+    updating.resize(kept);
+    leftUpdating = 0;
 }
 
 void Runtime::Register(Behaviour& behaviour) {
     behaviour.creationSequence = nextSequence++;
-    behaviours.push_back(behaviour.Id());
+    behaviour.updatedBy = this;
+    behaviour.updateSlot = static_cast<uint32_t>(updating.size());
+    updating.push_back(&behaviour);
     pendingStarts.push_back(behaviour.Id());
     startsMayBeDue = true;
 }

@@ -105,12 +105,14 @@ public:
     void OnComponentAdded(Component& component);
     void RefreshEnabled(Behaviour& behaviour);
     void RefreshSubtree(SceneObject& object);
+    void LeaveUpdates(Behaviour& behaviour);  // from its destructor
     RoutineScheduler routines;
 
 private:
     void AdvanceTime(float dt);
     void RunDueStarts();
     void RunUpdates();
+    void CompactUpdates();
     void FlushDestroys();
     void Register(Behaviour& behaviour);
     // Linked and live, not yet woken; `made` (if given) gets the behaviours in walk order.
@@ -128,7 +130,10 @@ private:
     RuntimeOptions options;
     std::unique_ptr<Scene> active, persistent;
     std::optional<std::string> pendingScene;
-    std::vector<ObjectId> behaviours;       // to update, in creation order
+    // To update, in creation order; nullptr where one was destroyed or found to have no step
+    // of its own. Pointers rather than ids, as a destroyed behaviour leaves the list itself.
+    std::vector<Behaviour*> updating;
+    size_t leftUpdating = 0;
     std::vector<ObjectId> pendingStarts;
     // Set when a behaviour is made or shown before its Start: only then can one be due, so the
     // frames between look at none of the pending starts of hidden behaviours.

@@ -215,6 +215,30 @@ TEST_F(Lifecycle, BehavioursMadeDuringAFrameStartInTheNext) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Start:late", "Update:spawner", "Update:late"}));
 }
 
+// A step may destroy, at once, itself and behaviours later in the loop: those are not called.
+TEST_F(Lifecycle, AStepThatDestroysAtOnceSkipsWhatIsGone) {
+    struct Destroyer : Recorder {
+        void Update() override {
+            Note("Update");
+            DestroyImmediate(later);
+            DestroyImmediate(&GetSceneObject());
+        }
+        SceneObject* later = nullptr;
+    };
+    auto destroyer = std::make_unique<Destroyer>();
+    Destroyer& first = *destroyer;
+    SceneObject::Create("first").AddComponent(std::move(destroyer));
+    Make("kept");
+    first.later = &Make("later");
+    runtime.StepFixed();
+    runtime.StepFixed();
+    std::vector<std::string> updates;
+    for (const std::string& entry : Journal()) {
+        if (entry.starts_with("Update:")) updates.push_back(entry);
+    }
+    EXPECT_EQ(updates, (std::vector<std::string>{"Update:first", "Update:kept", "Update:kept"}));
+}
+
 TEST_F(Lifecycle, BehavioursWithoutAStepOfTheirOwnLeaveTheLoopAndTheRestKeepTheirOrder) {
     const char* const stepperNames[] = {"s0", "s3", "s6", "s9"};
     std::vector<SceneObject*> steppers;
