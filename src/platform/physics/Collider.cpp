@@ -6,15 +6,17 @@
 
 namespace platform {
 
+Collider::~Collider() {
+    if (world) world->Unregister(*this);
+}
+
 bool Collider::IsActive() const { return enabled && GetSceneObject().ActiveInHierarchy(); }
 
 void Collider::SetIsTrigger(bool value) {
     if (isTrigger == value) return;
     isTrigger = value;
     // The world files still colliders by whether they are triggers.
-    if (registered && !moves) {
-        if (PhysicsWorld* world = PhysicsWorld::Current()) world->SyncStatics();
-    }
+    if (world && !moves) world->SyncStatics();
 }
 
 void Collider::BaseFields(FieldVisitor& f) {
@@ -28,7 +30,7 @@ void Collider::OnAttach() {
 }
 
 void Collider::OnDetach() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Unregister(*this);
+    if (world) world->Unregister(*this);
 }
 
 } // namespace platform

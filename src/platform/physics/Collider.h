@@ -21,8 +21,11 @@ struct WorldShape {
     Vector3 boundsMin, boundsMax;  // axis-aligned bounds of either
 };
 
+class PhysicsWorld;
+
 class Collider : public Component {
 public:
+    ~Collider() override;
     bool Enabled() const { return enabled; }
     void SetEnabled(bool value) { enabled = value; }
     bool IsTrigger() const { return isTrigger; }
@@ -51,7 +54,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    bool registered = false;
+    // The world that keeps a pointer to it, or nullptr. A collider freed while still registered
+    // (an object made during its scene's teardown is freed without leaving it) takes itself out.
+    PhysicsWorld* world = nullptr;
     bool moves = false;       // has a Rigidbody on its object or an ancestor
     uint32_t listIndex = 0;   // its place in the world's list of movers or of still colliders
 };

@@ -24,6 +24,8 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : previous(current), runtime(rt) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (Collider* collider : movers) collider->world = nullptr;
+    for (Collider* collider : stills) collider->world = nullptr;
     runtime.deliverContacts = nullptr;
     current = previous;
 }
@@ -38,22 +40,23 @@ bool PhysicsWorld::HasBody(const Collider& collider) {
 }
 
 void PhysicsWorld::Register(Collider& collider) {
-    if (collider.registered) return;
-    collider.registered = true;
+    if (collider.world) return;
+    collider.world = this;
     collider.moves = HasBody(collider);
-    std::vector<ObjectId>& list = collider.moves ? movers : stills;
+    std::vector<Collider*>& list = collider.moves ? movers : stills;
     collider.listIndex = static_cast<uint32_t>(list.size());
-    list.push_back(collider.Id());
+    list.push_back(&collider);
     stillsDirty = stillsDirty || !collider.moves;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    if (!collider.registered) return;
-    collider.registered = false;
-    std::vector<ObjectId>& list = collider.moves ? movers : stills;
+    if (collider.world != this) return;
+    collider.world = nullptr;
+    std::vector<Collider*>& list = collider.moves ? movers : stills;
     // Swap with the last entry so that removing is O(1) when a whole track is torn down.
-    if (Collider* last = Find(list.back()); last && last != &collider) last->listIndex = collider.listIndex;
-    list[collider.listIndex] = list.back();
+    Collider* last = list.back();
+    last->listIndex = collider.listIndex;
+    list[collider.listIndex] = last;
     list.pop_back();
     stillsDirty = stillsDirty || !collider.moves;
 }
@@ -62,7 +65,7 @@ void PhysicsWorld::BodiesChanged(SceneObject& object) {
     std::vector<Collider*> colliders;
     object.GetComponentsInChildren(colliders, true);
     for (Collider* collider : colliders) {
-        if (!collider->registered) continue;
+        if (collider->world != this) continue;
         Unregister(*collider);
         Register(*collider);
     }
@@ -73,9 +76,7 @@ void PhysicsWorld::SyncStatics() { stillsDirty = true; }
 void PhysicsWorld::RebuildStatics() {
     sortedStills.clear();
     sortedStills.reserve(stills.size());
-    for (ObjectId id : stills) {
-        if (Collider* collider = Find(id)) sortedStills.push_back({id, collider->ComputeWorldShape(), collider->IsTrigger()});
-    }
+    for (Collider* collider : stills) sortedStills.push_back({collider, collider->ComputeWorldShape(), collider->IsTrigger()});
     visited.assign(sortedStills.size(), 0);
     firstBucket = 0;
     int count = 0;
@@ -142,20 +143,22 @@ void PhysicsWorld::CollectContacts() {
 // are found in the same order every run. A solid mover can touch only a trigger: one whose ball
 // meets none (the walking crowd, mostly) is left out without working out its bounds.
 void PhysicsWorld::GatherActiveMovers() {
-    liveMovers.clear();
-    movingTriggerBounds.clear();
-    for (size_t i = 0; i < movers.size(); ++i) {
-        Object::PrefetchAhead(movers, i);
-        Collider* mover = Find(movers[i]);
-        if (!mover || !mover->IsActive()) continue;
-        liveMovers.push_back(mover);
-        if (mover->IsTrigger()) movingTriggerBounds.push_back(mover->ComputeWorldShape());
-    }
+    GatherMovingTriggers();
     activeMovers.clear();
     size_t trigger = 0;
-    for (Collider* mover : liveMovers) {
+    for (Collider* mover : movers) {
+        if (!mover->IsActive()) continue;
         if (mover->IsTrigger()) activeMovers.push_back({mover, movingTriggerBounds[trigger++], true});
         else if (NearATrigger(mover->WorldBall())) activeMovers.push_back({mover, mover->ComputeWorldBounds(), false});
+    }
+}
+
+// First, as a solid mover anywhere in the list may meet any of them. The trigger test comes
+// first since it is the one that fails for a crowd of solid walkers.
+void PhysicsWorld::GatherMovingTriggers() {
+    movingTriggerBounds.clear();
+    for (Collider* mover : movers) {
+        if (mover->IsTrigger() && mover->IsActive()) movingTriggerBounds.push_back(mover->ComputeWorldShape());
     }
 }
 
@@ -197,8 +200,7 @@ void PhysicsWorld::TestMoverAgainstStatics(MovingShape& mover) {
             visited[index] = query;
             const Still& still = sortedStills[index];
             if (!BoundsOverlap(mover.shape, still.shape)) continue;
-            Collider* collider = Find(still.id);
-            if (collider && collider->IsActive()) AddIfTouching(*mover.collider, Completed(mover), *collider, still.shape);
+            if (still.collider->IsActive()) AddIfTouching(*mover.collider, Completed(mover), *still.collider, still.shape);
         }
     }
 }

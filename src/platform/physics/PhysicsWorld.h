@@ -38,7 +38,7 @@ public:
 
 private:
     struct Still {
-        ObjectId id;
+        Collider* collider;
         WorldShape shape;
         bool trigger;
     };
@@ -51,6 +51,7 @@ private:
     void RebuildStatics();
     void CollectContacts();
     void GatherActiveMovers();
+    void GatherMovingTriggers();
     struct MovingShape {
         Collider* collider;
         WorldShape shape;
@@ -67,7 +68,9 @@ private:
     static int BucketOf(float z);
     void BucketRange(const WorldShape& bounds, int& from, int& to) const;
 
-    std::vector<ObjectId> movers, stills;
+    // The registered colliders. A collider leaves its list before it is freed, so a frame reaches
+    // them without looking their ids up.
+    std::vector<Collider*> movers, stills;
     std::vector<Still> sortedStills;
     BucketList buckets;              // indices into sortedStills, by z from firstBucket
     BucketList triggerBuckets;       // the same, triggers only
@@ -76,7 +79,6 @@ private:
     int firstBucket = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
-    std::vector<Collider*> liveMovers;            // this frame's switched-on movers, reused
     std::vector<MovingShape> activeMovers;        // this frame's, reused
     std::vector<WorldShape> movingTriggerBounds;  // this frame's moving triggers, reused
     PhysicsWorld* previous = nullptr;

@@ -24,6 +24,22 @@ public:
 };
 LIFESPAN_REGISTER_COMPONENT(ContactLog)
 
+// Leaves a moving box in the scene that is being torn down; the scene frees it without
+// detaching it.
+class LeavesABodyBehind : public Behaviour {
+    LIFESPAN_TYPE(LeavesABodyBehind)
+public:
+    ObjectId* leftBehind = nullptr;  // where to note the box
+    void OnDestroy() override {
+        SceneObject& body = SceneObject::Create("left behind");
+        body.AddComponent<Rigidbody>();
+        body.AddComponent<BoxCollider>();
+        body.AddComponent<ContactLog>();
+        *leftBehind = body.Id();
+    }
+};
+LIFESPAN_REGISTER_COMPONENT(LeavesABodyBehind)
+
 class Contacts : public ::testing::Test {
 protected:
     Runtime runtime;
@@ -166,6 +182,23 @@ TEST_F(Contacts, ASolidMoverFarFromTriggersByItsOriginStillMeetsThemWithItsFarEn
     runtime.StepFixed();
     EXPECT_EQ(Log(pole), (std::vector<std::string>{"gate", "cart"}));
     EXPECT_EQ(Log(gate), (std::vector<std::string>{"pole"}));
+}
+
+TEST_F(Contacts, AColliderFreedWithItsSceneWithoutLeavingItIsForgotten) {
+    runtime.buildScenes = {"first", "second"};
+    runtime.sceneBuilder = [](const std::string&, std::vector<std::unique_ptr<SceneObject>>&) { return true; };
+    ObjectId leftBehind;
+    SceneObject::Create("holder").AddComponent<LeavesABodyBehind>()->leftBehind = &leftBehind;
+    runtime.StepFixed();
+    runtime.LoadScene("second");
+    runtime.StepFixed();
+    ASSERT_NE(leftBehind, ObjectId{}) << "the box was made during the teardown";
+    ASSERT_EQ(Object::Find(leftBehind), nullptr) << "and freed with the old scene";
+    SceneObject& gate = Box("gate", {0, 0, 0}, {4, 1, 4}, true);
+    SceneObject& walker = Ball("walker", {0, 0, 0}, false);
+    runtime.StepFixed();
+    EXPECT_EQ(Log(gate), (std::vector<std::string>{"walker"}));
+    EXPECT_EQ(Log(walker), (std::vector<std::string>{"gate"}));
 }
 
 WorldShape SphereAt(Vector3 c, float r) {
