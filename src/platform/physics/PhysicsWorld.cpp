@@ -16,6 +16,15 @@ PhysicsWorld* current = nullptr;
 
 Collider* Find(ObjectId id) { return static_cast<Collider*>(Object::Find(id)); }
 
+// Grows `around` to hold the shape's bounds. A bound that is not a number is left out: it
+// meets nothing anyway.
+void Enclose(WorldShape& around, const WorldShape& shape) {
+    for (int i = 0; i < 3; ++i) {
+        around.boundsMin[i] = std::min(around.boundsMin[i], shape.boundsMin[i]);
+        around.boundsMax[i] = std::max(around.boundsMax[i], shape.boundsMax[i]);
+    }
+}
+
 } // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& rt) : previous(current), runtime(rt) {
@@ -157,27 +166,28 @@ void PhysicsWorld::GatherActiveMovers() {
 // first since it is the one that fails for a crowd of solid walkers.
 void PhysicsWorld::GatherMovingTriggers() {
     movingTriggerBounds.clear();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    movingTriggersReach.boundsMin = {infinity, infinity, infinity};
+    movingTriggersReach.boundsMax = {-infinity, -infinity, -infinity};
     for (Collider* mover : movers) {
-        if (mover->IsTrigger() && mover->IsActive()) movingTriggerBounds.push_back(mover->ComputeWorldShape());
+        if (!mover->IsTrigger() || !mover->IsActive()) continue;
+        Enclose(movingTriggersReach, movingTriggerBounds.emplace_back(mover->ComputeWorldShape()));
     }
 }
 
 // Whether a still trigger shares a bucket with the ball, or a moving trigger's bounds meet the
-// ball's box.
+// ball's box. Bounds that miss the moving triggers' joint bounds miss each of them.
 bool PhysicsWorld::NearATrigger(const Collider::Ball& ball) const {
     const Vector3 reach{ball.radius, ball.radius, ball.radius};
     WorldShape box;
     box.boundsMin = ball.center - reach;
     box.boundsMax = ball.center + reach;
-    for (const WorldShape& trigger : movingTriggerBounds) {
-        if (BoundsOverlap(box, trigger)) return true;
+    if (BoundsOverlap(box, movingTriggersReach)) {
+        for (const WorldShape& trigger : movingTriggerBounds) {
+            if (BoundsOverlap(box, trigger)) return true;
+        }
     }
-    int from, to;
-    BucketRange(box, from, to);
-    for (int b = from; b <= to; ++b) {
-        if (!triggerBuckets.At(b).empty()) return true;
-    }
-    return false;
+    return triggerBuckets.AnyIn(BucketOf(box.boundsMin.z) - firstBucket, BucketOf(box.boundsMax.z) - firstBucket);
 }
 
 const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {

@@ -81,6 +81,7 @@ private:
     std::vector<Contact> contacts, found, began;
     std::vector<MovingShape> activeMovers;        // this frame's, reused
     std::vector<WorldShape> movingTriggerBounds;  // this frame's moving triggers, reused
+    WorldShape movingTriggersReach;               // bounds around all of them
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;
 };

@@ -40,5 +40,25 @@ TEST(BucketList, EachBucketHoldsTheItemsThatReachItInOrderAndARebuildStartsAfres
     EXPECT_EQ(list.BucketCount(), 0);
 }
 
+TEST(BucketList, TellsWhetherAnyBucketOfARangeHoldsAnItemForRangesReachingPastEitherEnd) {
+    BucketList list;
+    // Buckets 1, 3 and 5, the last, hold items; 0, 2 and 4 are empty.
+    list.Build(6, 3, [](uint32_t i, int& from, int& to) { return from = to = static_cast<int>(2 * i + 1), true; });
+    struct Case {
+        int from, to;
+        bool any;
+    };
+    const Case cases[] = {
+        {0, 0, false}, {1, 1, true}, {2, 2, false},  {0, 2, true},  {2, 3, true},    {4, 4, false}, {4, 5, true},
+        {5, 9, true},  {6, 9, false}, {-4, 0, false}, {-4, 1, true}, {-9, -1, false}, {3, 1, false}, {-9, 9, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(list.AnyIn(c.from, c.to), c.any) << c.from << " to " << c.to;
+
+    list.Build(4, 1, [](uint32_t, int&, int&) { return false; });
+    EXPECT_FALSE(list.AnyIn(-9, 9)) << "buckets without items";
+    list.Build(0, 0, [](uint32_t, int&, int&) { return false; });
+    EXPECT_FALSE(list.AnyIn(-9, 9)) << "no buckets at all";
+}
+
 } // namespace
 } // namespace platform

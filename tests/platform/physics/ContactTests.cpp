@@ -201,6 +201,33 @@ TEST_F(Contacts, AColliderFreedWithItsSceneWithoutLeavingItIsForgotten) {
     EXPECT_EQ(Log(walker), (std::vector<std::string>{"gate"}));
 }
 
+// Each moving trigger counts, wherever it is: a solid mover between two of them, inside the
+// bounds around both, meets neither.
+TEST_F(Contacts, ASolidMoverMeetsWhicheverMovingTriggerItReaches) {
+    SceneObject& low = Ball("low", {-20, 0, 0});
+    SceneObject& high = Ball("high", {0, 20, 40});
+    SceneObject& walker = Box("walker", {0, 0, 0}, {1, 1, 1});
+    walker.AddComponent<Rigidbody>();
+    struct Case {
+        Vector3 at;
+        const char* touches;
+    };
+    const Case cases[] = {
+        {{-10, 10, 20}, nullptr}, {{-20, 0.5f, 0}, "low"}, {{0, 19.5f, 40}, "high"}, {{-20, 20, 40}, nullptr},
+        {{0, 20, 40.9f}, "high"}, {{-20.9f, 0, 0}, "low"}, {{60, 60, 60}, nullptr},
+    };
+    for (const Case& c : cases) {
+        walker.GetTransform().SetLocalPosition(c.at);
+        Log(walker).clear();
+        runtime.StepFixed();
+        runtime.StepFixed();  // a contact that went on is not told twice
+        const std::vector<std::string> expected = c.touches ? std::vector<std::string>{c.touches} : std::vector<std::string>{};
+        EXPECT_EQ(Log(walker), expected) << c.at.x << ", " << c.at.y << ", " << c.at.z;
+    }
+    EXPECT_EQ(Log(low).size(), 2u);
+    EXPECT_EQ(Log(high).size(), 2u);
+}
+
 WorldShape SphereAt(Vector3 c, float r) {
     WorldShape s;
     s.isSphere = true;
