@@ -4,6 +4,7 @@
 #include "platform/data/Field.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 
@@ -51,8 +52,16 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
 // most its basis norm.
 Collider::Ball BoxCollider::WorldBall() const {
     const Transform& t = GetTransform();
-    const float reach = center.Magnitude() + size.Magnitude() * 0.5f;
-    return {t.Position(), t.WorldBasisNorm() * reach};
+    return {t.Position(), t.WorldBasisNorm() * LocalReach()};
+}
+
+float BoxCollider::LocalReach() const {
+    const ReachKey key{center, size};
+    if (std::memcmp(&key, &reachKey, sizeof key) != 0) {
+        reachKey = key;
+        reach = center.Magnitude() + size.Magnitude() * 0.5f;
+    }
+    return reach;
 }
 
 } // namespace platform

@@ -18,6 +18,14 @@ public:
 
 private:
     WorldShape Shape(bool withAxes) const;
+    // How far the box reaches from its object's origin, in the object's space: worked out again
+    // only when `center` or `size` changed a bit, as the crowd asks every frame.
+    float LocalReach() const;
+    struct ReachKey {
+        Vector3 center, size;
+    };
+    mutable ReachKey reachKey;  // zero: the reach of zero is right for it
+    mutable float reach = 0;
 };
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "support/SetField.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,33 @@ TEST_F(Contacts, ASolidMoverMeetsWhicheverMovingTriggerItReaches) {
     }
     EXPECT_EQ(Log(low).size(), 2u);
     EXPECT_EQ(Log(high).size(), 2u);
+}
+
+// The box's fields may change at any time: a box that has been looked at far from a trigger and
+// then grows or shifts towards it is met there.
+TEST_F(Contacts, ASolidBoxMeetsATriggerOnceItsFieldsChangeToReachIt) {
+    struct Case {
+        const char* what;
+        Vector3 center, size;
+    };
+    const Case cases[] = {
+        {"grown along z", {0, 0, 0}, {1, 1, 34}},
+        {"shifted along z", {0, 0, 16}, {1, 1, 1}},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        x += 100;
+        SceneObject& gate = Box("gate", {x, 0, 30}, {4, 4, 1}, true);
+        SceneObject& walker = Box("walker", {x, 0, 14}, {1, 1, 1});
+        walker.AddComponent<Rigidbody>();
+        runtime.StepFixed();
+        ASSERT_TRUE(Log(gate).empty()) << c.what;
+        auto* box = walker.GetComponent<BoxCollider>();
+        SetField(*box, "center", c.center);  // as template data writes it
+        box->size = c.size;
+        runtime.StepFixed();
+        EXPECT_EQ(Log(gate), (std::vector<std::string>{"walker"})) << c.what;
+    }
 }
 
 WorldShape SphereAt(Vector3 c, float r) {
