@@ -4,7 +4,6 @@
 #include "platform/data/Field.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace platform {
 
@@ -46,22 +45,6 @@ WorldShape BoxCollider::Shape(bool withAxes) const {
     shape.boundsMin = shape.center - extent;
     shape.boundsMax = shape.center + extent;
     return shape;
-}
-
-// Around the object's origin: the matrix stretches the reach of the box's farthest corner by at
-// most its basis norm.
-Collider::Ball BoxCollider::WorldBall() const {
-    const Transform& t = GetTransform();
-    return {t.Position(), t.WorldBasisNorm() * LocalReach()};
-}
-
-float BoxCollider::LocalReach() const {
-    const ReachKey key{center, size};
-    if (std::memcmp(&key, &reachKey, sizeof key) != 0) {
-        reachKey = key;
-        reach = center.Magnitude() + size.Magnitude() * 0.5f;
-    }
-    return reach;
 }
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 // A box collider: `size` along the object's axes around `center`, scaled with the object.
+#include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
+
+#include <cstring>
 
 namespace platform {
 
@@ -13,14 +16,25 @@ public:
     WorldShape ComputeWorldBounds() const override { return Shape(false); }
 
     // Around the world origin of the object: the box's reach from it times the world matrix's
-    // Frobenius norm, which no vector is stretched beyond.
-    Ball WorldBall() const override;
+    // Frobenius norm, which no vector is stretched beyond. Inline, as the world asks it of every
+    // solid mover in every frame.
+    Ball WorldBall() const override {
+        const Transform& t = GetTransform();
+        return {t.Position(), t.WorldBasisNorm() * LocalReach()};
+    }
 
 private:
     WorldShape Shape(bool withAxes) const;
     // How far the box reaches from its object's origin, in the object's space: worked out again
     // only when `center` or `size` changed a bit, as the crowd asks every frame.
-    float LocalReach() const;
+    float LocalReach() const {
+        const ReachKey key{center, size};
+        if (std::memcmp(&key, &reachKey, sizeof key) != 0) {
+            reachKey = key;
+            reach = center.Magnitude() + size.Magnitude() * 0.5f;
+        }
+        return reach;
+    }
     struct ReachKey {
         Vector3 center, size;
     };

@@ -3,6 +3,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Overlap.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -33,8 +34,8 @@ PhysicsWorld::PhysicsWorld(Runtime& rt) : previous(current), runtime(rt) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Collider* collider : movers) collider->world = nullptr;
-    for (Collider* collider : stills) collider->world = nullptr;
+    for (const Registered& registered : movers) registered.collider->world = nullptr;
+    for (const Registered& registered : stills) registered.collider->world = nullptr;
     runtime.deliverContacts = nullptr;
     current = previous;
 }
@@ -52,19 +53,19 @@ void PhysicsWorld::Register(Collider& collider) {
     if (collider.world) return;
     collider.world = this;
     collider.moves = HasBody(collider);
-    std::vector<Collider*>& list = collider.moves ? movers : stills;
+    std::vector<Registered>& list = collider.moves ? movers : stills;
     collider.listIndex = static_cast<uint32_t>(list.size());
-    list.push_back(&collider);
+    list.push_back({&collider, dynamic_cast<const BoxCollider*>(&collider)});
     stillsDirty = stillsDirty || !collider.moves;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
     if (collider.world != this) return;
     collider.world = nullptr;
-    std::vector<Collider*>& list = collider.moves ? movers : stills;
+    std::vector<Registered>& list = collider.moves ? movers : stills;
     // Swap with the last entry so that removing is O(1) when a whole track is torn down.
-    Collider* last = list.back();
-    last->listIndex = collider.listIndex;
+    const Registered last = list.back();
+    last.collider->listIndex = collider.listIndex;
     list[collider.listIndex] = last;
     list.pop_back();
     stillsDirty = stillsDirty || !collider.moves;
@@ -85,7 +86,7 @@ void PhysicsWorld::SyncStatics() { stillsDirty = true; }
 void PhysicsWorld::RebuildStatics() {
     sortedStills.clear();
     sortedStills.reserve(stills.size());
-    for (Collider* collider : stills) sortedStills.push_back({collider, collider->ComputeWorldShape(), collider->IsTrigger()});
+    for (const auto& [collider, box] : stills) sortedStills.push_back({collider, collider->ComputeWorldShape(), collider->IsTrigger()});
     visited.assign(sortedStills.size(), 0);
     firstBucket = 0;
     int count = 0;
@@ -155,11 +156,16 @@ void PhysicsWorld::GatherActiveMovers() {
     GatherMovingTriggers();
     activeMovers.clear();
     size_t trigger = 0;
-    for (Collider* mover : movers) {
+    for (const Registered& registered : movers) {
+        Collider* mover = registered.collider;
         if (!mover->IsActive()) continue;
         if (mover->IsTrigger()) activeMovers.push_back({mover, movingTriggerBounds[trigger++], true});
-        else if (NearATrigger(mover->WorldBall())) activeMovers.push_back({mover, mover->ComputeWorldBounds(), false});
+        else if (NearATrigger(BallOf(registered))) activeMovers.push_back({mover, mover->ComputeWorldBounds(), false});
     }
+}
+
+Collider::Ball PhysicsWorld::BallOf(const Registered& mover) {
+    return mover.box ? mover.box->WorldBall() : mover.collider->WorldBall();
 }
 
 // First, as a solid mover anywhere in the list may meet any of them. The trigger test comes
@@ -169,7 +175,7 @@ void PhysicsWorld::GatherMovingTriggers() {
     constexpr float infinity = std::numeric_limits<float>::infinity();
     movingTriggersReach.boundsMin = {infinity, infinity, infinity};
     movingTriggersReach.boundsMax = {-infinity, -infinity, -infinity};
-    for (Collider* mover : movers) {
+    for (const auto& [mover, box] : movers) {
         if (!mover->IsTrigger() || !mover->IsActive()) continue;
         Enclose(movingTriggersReach, movingTriggerBounds.emplace_back(mover->ComputeWorldShape()));
     }

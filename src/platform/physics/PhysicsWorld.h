@@ -16,6 +16,7 @@
 
 namespace platform {
 
+class BoxCollider;
 class Runtime;
 class SceneObject;
 
@@ -70,7 +71,12 @@ private:
 
     // The registered colliders. A collider leaves its list before it is freed, so a frame reaches
     // them without looking their ids up.
-    std::vector<Collider*> movers, stills;
+    struct Registered {
+        Collider* collider;
+        const BoxCollider* box;  // the same collider if it is a box: its ball takes no virtual call
+    };
+    static Collider::Ball BallOf(const Registered& mover);
+    std::vector<Registered> movers, stills;
     std::vector<Still> sortedStills;
     BucketList buckets;              // indices into sortedStills, by z from firstBucket
     BucketList triggerBuckets;       // the same, triggers only
