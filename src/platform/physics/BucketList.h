@@ -33,6 +33,9 @@ public:
 
     int BucketCount() const { return start.empty() ? 0 : static_cast<int>(start.size()) - 1; }
     std::span<const uint32_t> At(int bucket) const { return {items.data() + start[bucket], items.data() + start[bucket + 1]}; }
+    // The first and the last bucket that hold items; the last is below the first if none do.
+    int FirstFilled() const { return firstFilled; }
+    int LastFilled() const { return lastFilled; }
     // Whether any of the buckets from `from` to `to` holds an item, for any two numbers: a few
     // compares, however many buckets the range spans.
     bool AnyIn(int from, int to) const {

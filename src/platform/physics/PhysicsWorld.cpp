@@ -107,12 +107,14 @@ void PhysicsWorld::RebuildStatics() {
     };
     buckets.Build(count, stillCount, rangeOf);
     triggerBuckets.Build(count, stillCount, [&](uint32_t i, int& from, int& to) { return sortedStills[i].trigger && rangeOf(i, from, to); });
+    stillTriggersFrom = static_cast<double>(firstBucket) + triggerBuckets.FirstFilled();
+    stillTriggersTo = static_cast<double>(firstBucket) + triggerBuckets.LastFilled() + 1;
     stillsDirty = false;
 }
 
 // The floor of z / BUCKET_LENGTH by truncation: built for plain SSE2, the library's floor is a
-// dozen instructions, and this runs twice for every mover in every frame. A quotient too large
-// to have a fraction is whole already.
+// dozen instructions, and this runs twice for every mover near a trigger in every frame. A
+// quotient too large to have a fraction is whole already.
 int PhysicsWorld::BucketOf(float z) {
     const float quotient = z / BUCKET_LENGTH;
     const int truncated = static_cast<int>(quotient);
@@ -193,7 +195,15 @@ bool PhysicsWorld::NearATrigger(const Collider::Ball& ball) const {
             if (BoundsOverlap(box, trigger)) return true;
         }
     }
+    if (BeforeOrPastStillTriggers(box)) return false;
     return triggerBuckets.AnyIn(BucketOf(box.boundsMin.z) - firstBucket, BucketOf(box.boundsMax.z) - firstBucket);
+}
+
+// Whether the bounds end before the first bucket that holds a still trigger or start past the
+// last, without working out their buckets: BucketOf is the floor of the quotient, so its bucket
+// is below a whole number exactly when the quotient is. In double the bucket numbers are exact.
+bool PhysicsWorld::BeforeOrPastStillTriggers(const WorldShape& bounds) const {
+    return bounds.boundsMax.z / BUCKET_LENGTH < stillTriggersFrom || bounds.boundsMin.z / BUCKET_LENGTH >= stillTriggersTo;
 }
 
 const WorldShape& PhysicsWorld::Completed(MovingShape& mover) {

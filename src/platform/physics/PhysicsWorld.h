@@ -59,6 +59,7 @@ private:
         bool complete;  // false: bounds only, until they meet a trigger's
     };
     bool NearATrigger(const Collider::Ball& ball) const;
+    bool BeforeOrPastStillTriggers(const WorldShape& bounds) const;
     static const WorldShape& Completed(MovingShape& mover);
     void TestMoverAgainstStatics(MovingShape& mover);
     void AddIfTouching(Collider& a, const WorldShape& shapeA, Collider& b, const WorldShape& shapeB);
@@ -83,6 +84,8 @@ private:
     std::vector<uint32_t> visited;   // per still: the query that last tested it
     uint32_t query = 0;
     int firstBucket = 0;
+    // The bucket numbers that begin the first bucket holding a still trigger and end the last.
+    double stillTriggersFrom = 0, stillTriggersTo = 0;
     bool stillsDirty = false;
     std::vector<Contact> contacts, found, began;
     std::vector<MovingShape> activeMovers;        // this frame's, reused

@@ -53,9 +53,12 @@ TEST(BucketList, TellsWhetherAnyBucketOfARangeHoldsAnItemForRangesReachingPastEi
         {5, 9, true},  {6, 9, false}, {-4, 0, false}, {-4, 1, true}, {-9, -1, false}, {3, 1, false}, {-9, 9, true},
     };
     for (const Case& c : cases) EXPECT_EQ(list.AnyIn(c.from, c.to), c.any) << c.from << " to " << c.to;
+    EXPECT_EQ(list.FirstFilled(), 1);
+    EXPECT_EQ(list.LastFilled(), 5);
 
     list.Build(4, 1, [](uint32_t, int&, int&) { return false; });
     EXPECT_FALSE(list.AnyIn(-9, 9)) << "buckets without items";
+    EXPECT_LT(list.LastFilled(), list.FirstFilled());
     list.Build(0, 0, [](uint32_t, int&, int&) { return false; });
     EXPECT_FALSE(list.AnyIn(-9, 9)) << "no buckets at all";
 }
