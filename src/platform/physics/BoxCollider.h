@@ -28,17 +28,14 @@ private:
     // How far the box reaches from its object's origin, in the object's space: worked out again
     // only when `center` or `size` changed a bit, as the crowd asks every frame.
     float LocalReach() const {
-        const ReachKey key{center, size};
-        if (std::memcmp(&key, &reachKey, sizeof key) != 0) {
-            reachKey = key;
+        if (std::memcmp(&center, &reachCenter, sizeof center) != 0 || std::memcmp(&size, &reachSize, sizeof size) != 0) {
+            reachCenter = center;
+            reachSize = size;
             reach = center.Magnitude() + size.Magnitude() * 0.5f;
         }
         return reach;
     }
-    struct ReachKey {
-        Vector3 center, size;
-    };
-    mutable ReachKey reachKey;  // zero: the reach of zero is right for it
+    mutable Vector3 reachCenter, reachSize;  // zero: the reach of zero is right for them
     mutable float reach = 0;
 };
 
