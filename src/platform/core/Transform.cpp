@@ -13,6 +13,8 @@ namespace platform {
 LIFESPAN_REGISTER_COMPONENT(Transform)
 
 void Transform::Fields(FieldVisitor& f) {
+    if (rotationPending) ConvertEuler();  // the visitor reads the stored rotation
+    rotationFromEuler = false;           // and may write it
     f("position", localPosition);
     f("rotation", localRotation);
     f("scale", localScale);
@@ -37,9 +39,23 @@ void Transform::SetLocalScale(Vector3 value) {
 }
 
 void Transform::SetRotationValue(Quaternion value) {
-    if (Quaternion::Identical(value, localRotation)) return;
+    if (Quaternion::Identical(value, LocalRotation())) return;
     localRotation = value;
+    rotationFromEuler = false;
     BasisChanged();
+}
+
+void Transform::SetLocalEulerAngles(Vector3 degrees) {
+    if (rotationFromEuler && Vector3::Identical(degrees, localEuler)) return;
+    localEuler = degrees;
+    rotationFromEuler = rotationPending = true;
+    BasisChanged();
+}
+
+Quaternion Transform::ConvertEuler() const {
+    localRotation = Quaternion::Euler(localEuler);
+    rotationPending = false;
+    return localRotation;
 }
 
 void Transform::BasisChanged() {
@@ -60,9 +76,10 @@ const Transform::WorldValues& Transform::Recompute() const {
     if (!parent && !basisStale) return MoveRoot();
     const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
     if (parent) parent->descendantsStale = false;  // this child is about to be fresh
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    const Quaternion rotation = LocalRotation();
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition, rotation, localScale);
     cached.matrix = parentWorld ? parentWorld->matrix * local : local;
-    cached.rotation = parentWorld ? (parentWorld->rotation * localRotation).Normalized() : localRotation;
+    cached.rotation = parentWorld ? (parentWorld->rotation * rotation).Normalized() : rotation;
     cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;
     cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
     cached.hasInverse = cached.hasBasisNorm = false;

@@ -5,6 +5,11 @@
 // an unchanged world value costs one flag test. Field visitors write the local values only
 // during Fields(), which marks them changed; setting a world value stores the matching local one.
 // Angles are in degrees; Euler angles read back in [0, 360).
+//
+// Euler angles are kept as given and turned into the rotation only when something reads it (a
+// rotation, a world value, the field visitor): animated parts that nothing draws pay no
+// trigonometry, and a read gives the bits the conversion at once would have given. Giving the
+// same angles again changes nothing.
 #include "platform/core/Component.h"
 #include "platform/math/Matrix4x4.h"
 #include "platform/math/Quaternion.h"
@@ -19,12 +24,12 @@ class Transform final : public Component {
 public:
     Vector3 LocalPosition() const { return localPosition; }
     void SetLocalPosition(Vector3 value);
-    Quaternion LocalRotation() const { return localRotation; }
+    Quaternion LocalRotation() const { return rotationPending ? ConvertEuler() : localRotation; }
     void SetLocalRotation(Quaternion value) { SetRotationValue(value.Normalized()); }
     Vector3 LocalScale() const { return localScale; }
     void SetLocalScale(Vector3 value);
-    Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { SetRotationValue(Quaternion::Euler(degrees)); }
+    Vector3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees);
 
     Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
@@ -76,6 +81,7 @@ private:
     void WorldChanged();
     void BasisChanged();  // its rotation, scale or parent changed: the matrix is rebuilt whole
     void SetRotationValue(Quaternion value);
+    Quaternion ConvertEuler() const;  // stores and returns the rotation of the pending angles
     void MoveUnder(Transform* newParent);
 
     mutable WorldValues cached;
@@ -84,8 +90,11 @@ private:
     mutable bool descendantsStale = false;  // every descendant is stale; cleared when a child recomputes
 
     Vector3 localPosition;
-    Quaternion localRotation;
+    mutable Quaternion localRotation;  // stale while rotationPending
     Vector3 localScale = Vector3::One();
+    Vector3 localEuler;                    // the angles last given, while rotationFromEuler
+    bool rotationFromEuler = false;        // the rotation is Quaternion::Euler(localEuler)
+    mutable bool rotationPending = false;  // ... and has not been worked out yet
 };
 
 } // namespace platform

@@ -103,18 +103,71 @@ TEST(RootTransform, KeepsTheMatrixOfItsCurrentValuesThroughMovesTurnsAndReparent
     expectTrs("back at the root");
 }
 
-// A field visitor that writes one vector field, as the loader and the inspector do.
-class VectorWriter final : public FieldVisitor {
+// A field visitor that writes one field of type T, as the loader and the inspector do, or reads
+// it, as the template copier and the inspector do.
+template <class T, FieldKind KIND>
+class FieldAccess final : public FieldVisitor {
 public:
-    VectorWriter(const char* fieldName, Vector3 fieldValue) : name(fieldName), value(fieldValue) {}
+    FieldAccess(const char* fieldName, T fieldValue, bool writes = true) : name(fieldName), value(fieldValue), writing(writes) {}
     void Visit(const char* field, void* target, const FieldType& type) override {
-        if (type.kind == FieldKind::Vector3 && std::string_view(field) == name) *static_cast<Vector3*>(target) = value;
+        if (type.kind != KIND || std::string_view(field) != name) return;
+        if (writing) {
+            *static_cast<T*>(target) = value;
+        } else {
+            value = *static_cast<T*>(target);
+        }
     }
+    T Value() const { return value; }
 
 private:
     std::string_view name;
-    Vector3 value;
+    T value;
+    bool writing;
 };
+using VectorWriter = FieldAccess<Vector3, FieldKind::Vector3>;
+using RotationAccess = FieldAccess<Quaternion, FieldKind::Quaternion>;
+
+struct RotationRead {
+    const char* what;
+    bool (*sameAsAtOnce)(Transform& part, const Transform& parent, Vector3 degrees);
+};
+
+// Euler angles are converted only when the rotation is read; whichever read comes first must see
+// the bits that converting at once gives.
+TEST(EulerAngles, ReadBackAsTheRotationTheyConvertToWhicheverReadComesFirst) {
+    const RotationRead reads[] = {
+        {"the local rotation",
+         [](Transform& part, const Transform&, Vector3 degrees) { return Quaternion::Identical(part.LocalRotation(), Quaternion::Euler(degrees)); }},
+        {"the local Euler angles",
+         [](Transform& part, const Transform&, Vector3 degrees) { return part.LocalEulerAngles() == Quaternion::Euler(degrees).EulerAngles(); }},
+        {"the world rotation",
+         [](Transform& part, const Transform& parent, Vector3 degrees) {
+             return Quaternion::Identical(part.Rotation(), (parent.Rotation() * Quaternion::Euler(degrees)).Normalized());
+         }},
+        {"the world matrix",
+         [](Transform& part, const Transform& parent, Vector3 degrees) {
+             return part.LocalToWorldMatrix() == parent.LocalToWorldMatrix() * Matrix4x4::TRS(part.LocalPosition(), Quaternion::Euler(degrees), part.LocalScale());
+         }},
+        {"the field visitor",
+         [](Transform& part, const Transform&, Vector3 degrees) {
+             RotationAccess reader("rotation", {}, false);
+             part.Fields(reader);
+             return Quaternion::Identical(reader.Value(), Quaternion::Euler(degrees));
+         }},
+    };
+    Runtime runtime;
+    Transform& parent = SceneObject::Create("parent").GetTransform();
+    Transform& part = SceneObject::Create("part").GetTransform();
+    part.SetParent(&parent, false);
+    parent.SetLocalEulerAngles({0, 37, 0});
+    part.SetLocalPosition({0, 1, 0});
+    for (const RotationRead& read : reads) {
+        for (Vector3 degrees : {Vector3{30, 0, -8}, Vector3{-25, 0, 0}, Vector3{10, 200, -30}, Vector3{0, 0, 0}}) {
+            part.SetLocalEulerAngles(degrees);
+            EXPECT_TRUE(read.sameAsAtOnce(part, parent, degrees)) << read.what << " after (" << degrees.x << ", " << degrees.y << ", " << degrees.z << ")";
+        }
+    }
+}
 
 struct Chain {
     Transform& top;
@@ -179,6 +232,28 @@ INSTANTIATE_TEST_SUITE_P(
         WorldChange{"BottomGoesUnderTheTop", [](Chain& c) { c.bottom.SetParent(&c.top, false); }, {2, 0, 0}},
         WorldChange{"TopMovesAgainAfterTheBottomWasRead", [](Chain& c) { MoveTopTwiceReadingBetween(c, c.bottom); }, {8, 0, 2}},
         WorldChange{"TopMovesAgainAfterOnlyTheMiddleWasRead", [](Chain& c) { MoveTopTwiceReadingBetween(c, c.middle); }, {8, 0, 2}},
+        WorldChange{"MiddleTurnsTheSameWayTwice",
+                    [](Chain& c) {
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                        (void)c.bottom.Position();
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                    },
+                    {1, 0, 1}},
+        WorldChange{"MiddleTurnsIsSetStraightAndTurnsTheSameWayAgain",
+                    [](Chain& c) {
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                        c.middle.SetLocalRotation(Quaternion::Identity());
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                    },
+                    {1, 0, 1}},
+        WorldChange{"MiddleTurnsIsSetStraightByAFieldVisitorAndTurnsTheSameWayAgain",
+                    [](Chain& c) {
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                        RotationAccess writer("rotation", Quaternion::Identity());
+                        c.middle.Fields(writer);
+                        c.middle.SetLocalEulerAngles({0, 90, 0});
+                    },
+                    {1, 0, 1}},
         WorldChange{"MiddleMovesBackAndForth",
                     [](Chain& c) {
                         c.middle.SetLocalPosition({0, 0, 9});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/MathExpect.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
@@ -70,6 +72,23 @@ TEST(Vector3, LerpClampsAndLerpUnclampedExtrapolates) {
         EXPECT_TRUE(Near(Vector3::Lerp(a, b, c.t), c.clamped)) << c.t;
         EXPECT_TRUE(Near(Vector3::LerpUnclamped(a, b, c.t), c.unclamped)) << c.t;
     }
+}
+
+// Transforms skip Euler angles given again by this test: only the same bits are sure to convert
+// to the same rotation.
+TEST(Vector3, IdenticalComparesTheComponentsBitForBit) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        const char* what;
+        Vector3 a, b;
+        bool identical;
+    } cases[] = {
+        {"the same values", {30, 0, -8}, {30, 0, -8}, true},
+        {"one component apart", {30, 0, -8}, {30, 0, -7.999f}, false},
+        {"zeros of two signs", {0, 0, 0}, {0, -0.0f, 0}, false},
+        {"the same NaN", {nan, 1, 2}, {nan, 1, 2}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Vector3::Identical(c.a, c.b), c.identical) << c.what;
 }
 
 TEST(Vector2, ArithmeticLengthsAndLerp) {
