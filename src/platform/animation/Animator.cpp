@@ -74,7 +74,7 @@ const AnimationState* Animator::LookUpState(const AnimatorController* owner) con
     const AnimationState* state = owner->FindState(currentState);
     foundIn = state ? owner->Id() : ObjectId{};
     foundList = states.data();
-    foundIndex = state ? static_cast<size_t>(state - states.data()) : 0;
+    found = state;
     return state;
 }
 
@@ -110,26 +110,21 @@ void Animator::Update() {
     if (!state) return;
     const float shownTime = stateTime;
     stateTime += Time::DeltaTime() * speed;
-    if (stateTime >= state->length) {
-        AdvanceEnd(*state, shownTime);
-        state = State();  // the one that follows, when it ended
-    }
-    if (SkipsThisFrame()) {
-        poseBehind = true;
-    } else {
-        poseBehind = false;
-        Pose(*state, stateTime);
-    }
+    if (stateTime >= state->length) state = AdvanceEnd(*state, shownTime);
+    poseBehind = SkipsThisFrame();
+    if (!poseBehind) Pose(*state, stateTime);
 }
 
 void Animator::OnDisable() { CatchUp(stateTime); }  // the pose it freezes in
 
+// The distance is worked out only for an object that is not culled: most of a crowd is.
 bool Animator::SkipsThisFrame() const {
     if (!cullBehindCamera && !lowRateWhenFar) return false;
-    const CameraCulling::Sight sight = CameraCulling::SightOf(GetTransform().Position(), GetSceneObject().layer, CULL_DISTANCE);
-    if (cullBehindCamera && sight.farBehind) return true;
+    const Vector3 at = GetTransform().Position();
+    const std::span<const CameraCulling::Plane> planes = CameraCulling::PlanesDrawing(GetSceneObject().layer);
+    if (cullBehindCamera && CameraCulling::FarBehindAll(planes, at, CULL_DISTANCE)) return true;
     if (!lowRateWhenFar) return false;
-    return (Time::FrameCount() + Id().index) % FramesPerPose(sight.nearestDistance) != 0;
+    return (Time::FrameCount() + Id().index) % FramesPerPose(CameraCulling::NearestDistance(planes, at)) != 0;
 }
 
 void Animator::CatchUp(float time) {
@@ -139,17 +134,20 @@ void Animator::CatchUp(float time) {
 }
 
 // shownTime: the clock of the last pose written or culled, which a state that follows keeps
-// on the parts it does not animate.
-void Animator::AdvanceEnd(const AnimationState& state, float shownTime) {
+// on the parts it does not animate. Out of line: a state ends a few times a second, and the
+// frames in between run lighter without it.
+[[gnu::noinline]] const AnimationState* Animator::AdvanceEnd(const AnimationState& state, float shownTime) {
     if (state.loop && state.length > 0) {
         stateTime = std::fmod(stateTime, state.length);
     } else if (!state.next.empty() && controller->FindState(state.next)) {
         CatchUp(shownTime);
         SetCurrentState(state.next);
         stateTime = 0;
+        return State();
     } else {
         stateTime = state.length;
     }
+    return &state;
 }
 
 Animator::Binding* Animator::Bind(const std::string& path) {
@@ -163,17 +161,23 @@ Animator::Binding* Animator::Bind(const std::string& path) {
     return part ? &bindings.back().second : nullptr;
 }
 
-// Pairs each track with its part, binding paths the first time they play (which records the
-// part's rest pose); kept until another state, or another track list, is applied.
+// The pairs of the state last applied, made anew when another state, or another track list, is
+// applied.
 const std::vector<Animator::BoundTrack>& Animator::TracksOf(const AnimationState& state) {
     const AnimationTrack* first = state.tracks.empty() ? nullptr : &state.tracks.front();
     if (first == boundFirst && state.tracks.size() == boundCount && first) return boundTracks;
+    return PairTracks(state);
+}
+
+// Pairs each track with its part, binding paths the first time they play (which records the
+// part's rest pose). Out of line, so that a frame's pose carries none of it.
+[[gnu::noinline]] const std::vector<Animator::BoundTrack>& Animator::PairTracks(const AnimationState& state) {
     boundTracks.clear();
     for (const AnimationTrack& track : state.tracks) {
         const Binding* binding = Bind(track.path);
         boundTracks.push_back({&track, binding ? binding->part : Ref<Transform>()});
     }
-    boundFirst = first;
+    boundFirst = state.tracks.empty() ? nullptr : &state.tracks.front();
     boundCount = state.tracks.size();
     return boundTracks;
 }

@@ -68,9 +68,7 @@ private:
     // The current state; the cheap test covers every frame but the first after a change.
     const AnimationState* State() const {
         const AnimatorController* owner = controller.Get();
-        if (owner && foundIn == owner->Id() && foundList == owner->states.data() && foundIndex < owner->states.size()) {
-            return &owner->states[foundIndex];
-        }
+        if (owner && foundIn == owner->Id() && foundList == owner->states.data() && found < foundList + owner->states.size()) return found;
         return LookUpState(owner);
     }
     const AnimationState* LookUpState(const AnimatorController* owner) const;
@@ -80,9 +78,10 @@ private:
     void Pose(const AnimationState& state, float time);
     void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
     bool SkipsThisFrame() const;  // culled, or a far object's frame without a pose
-    void AdvanceEnd(const AnimationState& state, float shownTime);
+    const AnimationState* AdvanceEnd(const AnimationState& state, float shownTime);  // the state that plays on
     Binding* Bind(const std::string& path);
     const std::vector<BoundTrack>& TracksOf(const AnimationState& state);
+    const std::vector<BoundTrack>& PairTracks(const AnimationState& state);
 
     Ref<AnimatorController> controller;
     std::string currentState;
@@ -94,7 +93,7 @@ private:
     // moves or shrinks.
     mutable ObjectId foundIn;
     mutable const AnimationState* foundList = nullptr;
-    mutable size_t foundIndex = 0;
+    mutable const AnimationState* found = nullptr;  // in foundList
     // The tracks of the state last applied, paired with their parts.
     const AnimationTrack* boundFirst = nullptr;
     size_t boundCount = 0;

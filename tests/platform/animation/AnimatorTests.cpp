@@ -1,9 +1,12 @@
 #include "platform/animation/Animator.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 using namespace platform;
 
@@ -173,6 +176,26 @@ TEST_F(Animation, BehindEveryCameraPosesWaitAndAreWhatTheyWouldHaveBeenWhenSeen)
     twin.animator->SetEnabled(true);
     Seconds(0.1f);
     ExpectSamePose(culled, twin, "back in view");
+}
+
+TEST_F(Animation, OnlyTheCamerasThatDrawAnObjectsLayerCullIt) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.AddComponent<Camera>()->cullingMask = Layers::Mask(Layers::DEFAULT);
+    struct Case {
+        int layer;
+        bool culled;
+    };
+    // Made in this order, the animators ask about the layers in turn within each frame.
+    const Case cases[] = {{Layers::DEFAULT, true}, {Layers::UI, false}, {Layers::DEFAULT, true}};
+    std::vector<Puppet> puppets;
+    for (const Case& c : cases) {
+        puppets.push_back(MakePuppet(controller, {0, 0, -50}, true));
+        puppets.back().animator->GetSceneObject().layer = c.layer;
+    }
+    Seconds(0.3f);
+    for (size_t i = 0; i < puppets.size(); ++i) {
+        EXPECT_EQ(puppets[i].arm->LocalEulerAngles().z == 0, cases[i].culled) << "puppet " << i << " on layer " << cases[i].layer;
+    }
 }
 
 bool SameRotation(const Transform& a, const Transform& b) {
