@@ -26,18 +26,6 @@ Transform* Transform::Parent() const {
     return parent ? &parent->GetTransform() : nullptr;
 }
 
-void Transform::SetLocalPosition(Vector3 value) {
-    if (value == localPosition) return;
-    localPosition = value;
-    WorldChanged();
-}
-
-void Transform::SetLocalScale(Vector3 value) {
-    if (value == localScale) return;
-    localScale = value;
-    BasisChanged();
-}
-
 void Transform::SetRotationValue(Quaternion value) {
     if (Quaternion::Identical(value, LocalRotation())) return;
     localRotation = value;
@@ -45,22 +33,10 @@ void Transform::SetRotationValue(Quaternion value) {
     BasisChanged();
 }
 
-void Transform::SetLocalEulerAngles(Vector3 degrees) {
-    if (rotationFromEuler && Vector3::Identical(degrees, localEuler)) return;
-    localEuler = degrees;
-    rotationFromEuler = rotationPending = true;
-    BasisChanged();
-}
-
 Quaternion Transform::ConvertEuler() const {
     localRotation = Quaternion::Euler(localEuler);
     rotationPending = false;
     return localRotation;
-}
-
-void Transform::BasisChanged() {
-    basisStale = true;
-    WorldChanged();
 }
 
 void Transform::WorldChanged() {

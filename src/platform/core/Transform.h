@@ -23,13 +23,27 @@ class Transform final : public Component {
     LIFESPAN_TYPE(Transform)
 public:
     Vector3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vector3 value);
+    // The local setters are inline: walkers and animated parts are set every frame.
+    void SetLocalPosition(Vector3 value) {
+        if (value == localPosition) return;
+        localPosition = value;
+        if (!worldStale) WorldChanged();
+    }
     Quaternion LocalRotation() const { return rotationPending ? ConvertEuler() : localRotation; }
     void SetLocalRotation(Quaternion value) { SetRotationValue(value.Normalized()); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value);
+    void SetLocalScale(Vector3 value) {
+        if (value == localScale) return;
+        localScale = value;
+        BasisChanged();
+    }
     Vector3 LocalEulerAngles() const { return LocalRotation().EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees);
+    void SetLocalEulerAngles(Vector3 degrees) {
+        if (rotationFromEuler && Vector3::Identical(degrees, localEuler)) return;
+        localEuler = degrees;
+        rotationFromEuler = rotationPending = true;
+        BasisChanged();
+    }
 
     Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
@@ -79,7 +93,11 @@ private:
     // since they were last marked, which keeps repeated changes cheap: a walking figure that
     // nothing draws moves without touching its parts.
     void WorldChanged();
-    void BasisChanged();  // its rotation, scale or parent changed: the matrix is rebuilt whole
+    // Its rotation, scale or parent changed: the matrix is rebuilt whole.
+    void BasisChanged() {
+        basisStale = true;
+        if (!worldStale) WorldChanged();
+    }
     void SetRotationValue(Quaternion value);
     Quaternion ConvertEuler() const;  // stores and returns the rotation of the pending angles
     void MoveUnder(Transform* newParent);
