@@ -50,6 +50,11 @@ void Transform::WorldChanged() {
 const Transform::WorldValues& Transform::Recompute() const {
     const Transform* parent = Parent();
     if (!parent && !basisStale) return MoveRoot();
+    return RecomputeWhole(parent);
+}
+
+// Out of line, so that a walker's move (above) pays for none of what this keeps in registers.
+[[gnu::noinline]] const Transform::WorldValues& Transform::RecomputeWhole(const Transform* parent) const {
     const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
     if (parent) parent->descendantsStale = false;  // this child is about to be fresh
     const Quaternion rotation = LocalRotation();

@@ -87,6 +87,7 @@ private:
     };
     const WorldValues& World() const { return worldStale ? Recompute() : cached; }
     const WorldValues& Recompute() const;
+    const WorldValues& RecomputeWhole(const Transform* parent) const;  // from the local values and the parent's
     const WorldValues& MoveRoot() const;
     // Marks the world values of this transform and its subtree stale. A stale transform's
     // subtree is stale already, and so is the subtree of one whose descendants nobody has read
