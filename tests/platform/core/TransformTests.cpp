@@ -104,7 +104,7 @@ TEST(RootTransform, KeepsTheMatrixOfItsCurrentValuesThroughMovesTurnsAndReparent
 }
 
 // A field visitor that writes one field of type T, as the loader and the inspector do, or reads
-// it, as the template copier and the inspector do.
+// it, as the inspector does.
 template <class T, FieldKind KIND>
 class FieldAccess final : public FieldVisitor {
 public:
