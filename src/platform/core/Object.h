@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <vector>
 
 namespace platform {
 
@@ -33,13 +32,8 @@ public:
     static void operator delete(void* memory, std::size_t size, std::align_val_t align) { ::operator delete(memory, size, align); }
 
     // Looks an id up; nullptr once the object is gone. Cheap: a bounds check and a compare,
-    // inline because every Ref and the frame loop's walk over the behaviours go through it.
+    // inline because every Ref goes through it.
     static Object* Find(ObjectId id);
-    // For a loop over many ids, called at each step `i`: starts fetching the table slot of the
-    // id four steps ahead and the object of the one two steps ahead, whose slot has arrived by
-    // then, so that each lookup and its first read find the cache warm. A few steps' work covers
-    // a miss to memory, which is what such a loop otherwise waits on.
-    static void PrefetchAhead(const std::vector<ObjectId>& ids, size_t i);
     static uint32_t LiveCount();  // objects alive in the process, for leak checks
 
     // Scratch link used while a tree is copied: source objects point at their copies so that
@@ -64,15 +58,6 @@ inline Object* Object::Find(ObjectId id) {
     if (id.index == 0 || id.index >= object_table::slotCount) return nullptr;
     const object_table::Slot& slot = object_table::slots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
-}
-
-inline void Object::PrefetchAhead(const std::vector<ObjectId>& ids, size_t i) {
-    if (i + 4 < ids.size() && ids[i + 4].index < object_table::slotCount) {
-        __builtin_prefetch(&object_table::slots[ids[i + 4].index]);
-    }
-    if (i + 2 < ids.size()) {
-        if (const Object* object = Find(ids[i + 2])) __builtin_prefetch(object);
-    }
 }
 
 } // namespace platform
