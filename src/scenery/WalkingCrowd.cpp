@@ -1,6 +1,7 @@
 #include "scenery/WalkingCrowd.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/VectorSteps.h"
 #include "scenery/Stroller.h"
 
 #include <cassert>
@@ -31,12 +32,6 @@ void WalkingCrowd::Step() {
 }
 
 void WalkingCrowd::Compact() {
-    size_t kept = 0;
-    for (Stroller* walker : walkers) {
-        if (!walker) continue;
-        walker->crowdSlot = kept;
-        walkers[kept++] = walker;
-    }
-    walkers.resize(kept);
+    platform::CloseGaps(walkers, [](Stroller& walker, size_t slot) { walker.crowdSlot = slot; });
     leftSlots = 0;
 }

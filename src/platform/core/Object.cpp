@@ -1,4 +1,5 @@
 #include "platform/core/Object.h"
+#include "platform/core/VectorSteps.h"
 
 #include <vector>
 
@@ -43,13 +44,6 @@ ObjectTable& Table() { return theTable ? *theTable : MakeTable(); }
     return index;
 }
 
-[[gnu::noinline]] void KeepFreeGrowing(ObjectTable& table, uint32_t index) { table.freeSlots.push_back(index); }
-
-void KeepFree(ObjectTable& table, uint32_t index) {
-    if (table.freeSlots.size() == table.freeSlots.capacity()) return KeepFreeGrowing(table, index);
-    table.freeSlots.push_back(index);
-}
-
 } // namespace
 
 Object::Object() {
@@ -72,7 +66,7 @@ Object::~Object() {
     object_table::Slot& slot = table.slots[id.index];
     slot.object = nullptr;
     ++slot.generation;
-    KeepFree(table, id.index);
+    PushRarelyGrowing(table.freeSlots, id.index);
     --table.live;
 }
 

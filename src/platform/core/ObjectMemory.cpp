@@ -1,5 +1,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/PooledAllocator.h"
+#include "platform/core/VectorSteps.h"
 
 #include <cstddef>
 #include <new>
@@ -45,13 +46,6 @@ Pools* thePools = nullptr;
 
 Pools& ThePools() { return thePools ? *thePools : MakePools(); }
 
-[[gnu::noinline]] void KeepGrowing(std::vector<void*>& freeBlocks, void* block) { freeBlocks.push_back(block); }
-
-void Keep(std::vector<void*>& freeBlocks, void* block) {
-    if (freeBlocks.size() == freeBlocks.capacity()) return KeepGrowing(freeBlocks, block);
-    freeBlocks.push_back(block);
-}
-
 std::size_t BlockSize(std::size_t size) { return (size + GRAIN - 1) / GRAIN * GRAIN; }
 
 void* Carve(Pools& pools, std::size_t block) {
@@ -91,7 +85,7 @@ void GivePooledBlock(void* memory, std::size_t size) {
     }
     const std::size_t block = BlockSize(size);
     LIFESPAN_POISON(memory, block);
-    Keep(ThePools().freeBlocks[block / GRAIN - 1], memory);
+    PushRarelyGrowing(ThePools().freeBlocks[block / GRAIN - 1], memory);
 }
 
 void* Object::operator new(std::size_t size) { return TakePooledBlock(size); }

@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Time.h"
+#include "platform/core/VectorSteps.h"
 
 #include <algorithm>
 #include <cassert>
@@ -118,13 +119,7 @@ void Runtime::LeaveUpdates(Behaviour& behaviour) {
 }
 
 void Runtime::CompactUpdates() {
-    size_t kept = 0;
-    for (Behaviour* behaviour : updating) {
-        if (!behaviour) continue;
-        behaviour->updateSlot = static_cast<uint32_t>(kept);
-        updating[kept++] = behaviour;
-    }
-    updating.resize(kept);
+    CloseGaps(updating, [](Behaviour& behaviour, size_t slot) { behaviour.updateSlot = static_cast<uint32_t>(slot); });
     leftUpdating = 0;
 }
 
