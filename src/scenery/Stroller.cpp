@@ -32,16 +32,8 @@ void Stroller::Walk(float deltaTime) {
     platform::Transform& t = GetTransform();
     const float step = speed * deltaTime;
     // A root's local pose is its world pose, and the spawned crowd walks at the root.
-    if (t.Parent()) t.SetPosition(t.Position() + Heading(t.Rotation()) * step);
-    else t.SetLocalPosition(t.LocalPosition() + Heading(t.LocalRotation()) * step);
+    if (t.Parent()) t.SetPosition(t.Position() + heading.Of(t.Rotation()) * step);
+    else t.SetLocalPosition(t.LocalPosition() + heading.Of(t.LocalRotation()) * step);
     walked += std::abs(step);
     if (walked >= maxDistance) platform::Destroy(&GetSceneObject());
-}
-
-platform::Vector3 Stroller::Heading(platform::Quaternion rotation) {
-    if (!platform::Quaternion::Identical(rotation, headingOf)) {
-        headingOf = rotation;
-        heading = rotation * platform::Vector3::Forward();
-    }
-    return heading;
 }

@@ -24,14 +24,10 @@ public:
 private:
     friend class WalkingCrowd;
     void Walk(float deltaTime);
-    platform::Vector3 Heading(platform::Quaternion rotation);
 
     WalkingCrowd* crowd = nullptr;  // the crowd it walks in, while it walks
     size_t crowdSlot = 0;
     bool hasStarted = false;
     float walked = 0;  // world units since the first frame
-    // Its forward, kept for the rotation it was worked out for (none at first): a walker
-    // seldom turns.
-    platform::Quaternion headingOf{0, 0, 0, 0};
-    platform::Vector3 heading;
+    platform::KeptForward heading;  // a walker seldom turns
 };

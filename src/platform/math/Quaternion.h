@@ -59,4 +59,23 @@ constexpr Vector3 operator*(Quaternion q, Vector3 v) {
     return v + q.w * t + Vector3::Cross(u, t);
 }
 
+// The forward (rotation * Vector3::Forward()) of the rotation last asked about, worked out again
+// only when the rotation changes a bit: for those that ask every frame and seldom turn.
+class KeptForward {
+public:
+    Vector3 Of(Quaternion rotation) {
+        if (!kept || !Quaternion::Identical(rotation, of)) {
+            of = rotation;
+            forward = rotation * Vector3::Forward();
+            kept = true;
+        }
+        return forward;
+    }
+
+private:
+    Quaternion of;
+    Vector3 forward;
+    bool kept = false;
+};
+
 }  // namespace platform

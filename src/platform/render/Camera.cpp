@@ -103,15 +103,7 @@ const Matrix4x4& Camera::WorldToClipMatrix(Rect pixels) const {
     return worldToClip;
 }
 
-Vector3 Camera::ViewForward() const {
-    const Quaternion rotation = GetTransform().Rotation();
-    if (!hasForward || !Quaternion::Identical(rotation, forwardOf)) {
-        forward = rotation * Vector3::Forward();
-        forwardOf = rotation;
-        hasForward = true;
-    }
-    return forward;
-}
+Vector3 Camera::ViewForward() const { return viewForward.Of(GetTransform().Rotation()); }
 
 float Camera::DepthOf(Vector3 world) const { return Vector3::Dot(world - GetTransform().Position(), ViewForward()); }
 

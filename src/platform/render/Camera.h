@@ -102,9 +102,7 @@ private:
     mutable Matrix4x4 worldToClip;
     mutable Matrix4x4 projection;  // the part of worldToClip that a move or a turn leaves alone
     mutable bool hasWorldToClip = false;
-    mutable Quaternion forwardOf;
-    mutable Vector3 forward;
-    mutable bool hasForward = false;
+    mutable KeptForward viewForward;
     InstanceList<Camera>::Entry listed{this};
 };
 

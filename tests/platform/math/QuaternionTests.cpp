@@ -260,5 +260,18 @@ TEST(QuaternionIdentical, ComparesTheComponentsBitForBit) {
     for (const auto& c : cases) EXPECT_EQ(Quaternion::Identical(c.a, c.b), c.identical) << c.what;
 }
 
+// Whatever rotation comes, in whatever order, the kept forward is the one worked out from it:
+// the zero rotation first (a placeholder of zeros would have matched it), then turns and back.
+TEST(KeptForward, GivesTheForwardOfEachRotationAskedAbout) {
+    const Quaternion turn = Quaternion::Euler(0, 90, 0);
+    const Quaternion asked[] = {{0, 0, 0, 0}, Quaternion::Identity(), turn, turn, {-0.0f, 0, 0, 1}, Quaternion::Identity()};
+    KeptForward kept;
+    for (const Quaternion& rotation : asked) {
+        const Vector3 expected = rotation * Vector3::Forward();
+        const Vector3 got = kept.Of(rotation);
+        EXPECT_TRUE(Vector3::Identical(got, expected)) << rotation.x << " " << rotation.y << " " << rotation.z << " " << rotation.w;
+    }
+}
+
 }  // namespace
 }  // namespace platform
