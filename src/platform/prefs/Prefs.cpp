@@ -134,18 +134,11 @@ std::string WriteDurably(const std::string& path, std::string_view bytes) {
     return failure;
 }
 
-// Without this the rename itself may be lost on power failure.
-std::string SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return "open folder: " + ErrnoText();
-    std::string failure;
-    if (::fsync(fd) != 0) failure = "fsync folder: " + ErrnoText();
-    ::close(fd);
-    return failure;
-}
-
 // The temporary file sits in the same folder so that the rename stays on one file system, where
-// it swaps the old content for the new in one step.
+// it swaps the old content for the new in one step. Its content reaches the disk before the
+// rename, so a power failure leaves the old file or the new one, never a torn one. The folder is
+// not synced: that would cost a second disk flush per change, and the file system commits the
+// rename within seconds anyway.
 std::string ReplaceAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(FolderOf(path), ec);
@@ -155,11 +148,8 @@ std::string ReplaceAtomically(const std::string& path, std::string_view bytes) {
     if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
         failure = "rename: " + ErrnoText();
     }
-    if (!failure.empty()) {
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    return SyncFolder(FolderOf(path));
+    if (!failure.empty()) ::unlink(temporary.c_str());
+    return failure;
 }
 
 } // namespace
