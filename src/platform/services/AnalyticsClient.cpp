@@ -17,6 +17,7 @@ struct ClientState {
     int initializeCount = 0;
     std::string sessionId;
     std::string file;
+    std::ofstream stream;  // kept open: a round sends several events
 };
 
 ClientState& State() {
@@ -46,6 +47,12 @@ const char* StatusName(ProgressionStatus status) {
     return "Undefined";
 }
 
+// Opens again after a failed write, so that a passing fault does not silence the rest.
+std::ofstream& OpenFile(ClientState& state) {
+    if (!state.stream.is_open() || !state.stream) state.stream = std::ofstream(state.file, std::ios::app);
+    return state.stream;
+}
+
 void Append(Json event) {
     ClientState& state = State();
     if (!state.initialized) {
@@ -54,9 +61,8 @@ void Append(Json event) {
     }
     Json line = {{"time", NowSeconds()}, {"session", state.sessionId}};
     line.update(event);
-    std::ofstream file(state.file, std::ios::app);
-    if (file) file << line.dump() << '\n';
-    else Log::Error("analytics: cannot write " + state.file);
+    std::ofstream& file = OpenFile(state);
+    if (!(file << line.dump() << '\n' << std::flush)) Log::Error("analytics: cannot write " + state.file);
 }
 
 } // namespace
@@ -67,6 +73,7 @@ void AnalyticsClient::Initialize() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     state.file = folder + "/events.jsonl";
+    state.stream.close();
     state.sessionId = NewSessionId();
     state.initialized = true;
     ++state.initializeCount;
