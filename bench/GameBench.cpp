@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -48,6 +49,26 @@ void BuildTheGameScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildTheGameScene)->Unit(benchmark::kMillisecond);
+
+// Writes a buffer larger than the last cache level, so that what a load touches comes from memory.
+void EvictCaches() {
+    static std::vector<unsigned char> buffer(64u << 20);
+    for (size_t i = 0; i < buffer.size(); i += 64) ++buffer[i];
+    benchmark::DoNotOptimize(buffer.data());
+}
+
+// The load as a round meets it: the previous round's objects were made a round's frames ago.
+void BuildTheGameSceneCold(benchmark::State& state) {
+    Game game;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EvictCaches();
+        state.ResumeTiming();
+        game.engine.runtime.LoadScene(1);
+        game.engine.runtime.LoadPendingScene();
+    }
+}
+BENCHMARK(BuildTheGameSceneCold)->Unit(benchmark::kMillisecond);
 
 // One timed frame in the air; a baby that came down is first thrown again from high up, untimed.
 void StepInTheAir(Game& game, Player& baby, benchmark::State& state) {
