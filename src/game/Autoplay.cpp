@@ -4,6 +4,7 @@
 #include "game/LaunchLine.h"
 #include "game/Player.h"
 #include "game/Stretcher.h"
+#include "modules/ui/UIViewController.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/render/Screen.h"
@@ -20,7 +21,7 @@ using platform::SceneObject;
 
 namespace {
 
-// Screens are copied to the root of the scene; looking only there keeps a frame cheap.
+// Screens are copied to the root of the scene.
 SceneObject* FindView(std::string_view name) {
     for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
         if (root->name == name) return root.get();
@@ -65,8 +66,24 @@ bool Autoplay::ClickObject(SceneObject& view, const char* name) {
     return true;
 }
 
+// Learning of each view as it is shown spares two searches of the scene's roots every frame.
+// A controller not watched yet may already show a view, so its screens are first looked for.
+void Autoplay::WatchViews() {
+    auto* controller = KorvelModules::UI::UIViewController::Instance();
+    if (!controller || controller == watched.Get()) return;
+    watched = controller;
+    views->start = FindView("StartView");
+    views->reward = FindView("LevelEndedView");
+    controller->OnViewLoad += [shown = views](KorvelModules::UI::UIView* view) {
+        SceneObject& object = view->GetSceneObject();
+        if (object.name == "StartView") shown->start = &object;
+        if (object.name == "LevelEndedView") shown->reward = &object;
+    };
+}
+
 Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
-    if (played >= rounds && !FindView("LevelEndedView")) {
+    WatchViews();
+    if (played >= rounds && !views->reward) {
         PrintSummary(out);
         return State::Finished;
     }
@@ -79,8 +96,8 @@ Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
         return State::Playing;
     }
     if (!GameController::Instance()) return State::Playing;
-    if (SceneObject* reward = FindView("LevelEndedView")) OnRewardScreen(*reward, out);
-    else if (SceneObject* start = FindView("StartView")) OnStartScreen(*start);
+    if (SceneObject* reward = views->reward.Get()) OnRewardScreen(*reward, out);
+    else if (SceneObject* start = views->start.Get()) OnStartScreen(*start);
     else OnRun();
     return State::Playing;
 }

@@ -3,14 +3,20 @@
 // screen it buys the cheapest affordable upgrade until none is affordable and presses start; in
 // the run it taps when the stretcher's line will be in the zone its skill aims for; on the reward
 // screen it notes the round and claims. It is called after every frame.
+#include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/math/Random.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace KorvelModules::UI {
+class UIViewController;
+}
 
 enum class AutoplaySkill { Perfect, Good, Random };
 
@@ -26,6 +32,13 @@ public:
     int RoundsPlayed() const { return played; }
 
 private:
+    // The screens the bot acts on, as the view controller shows them. Shared with the
+    // controller's handler, which outlives the bot.
+    struct ShownViews {
+        platform::Ref<platform::SceneObject> start, reward;
+    };
+
+    void WatchViews();
     void OnStartScreen(platform::SceneObject& view);
     void OnRun();
     void OnRewardScreen(platform::SceneObject& view, std::ostream& out);
@@ -46,4 +59,6 @@ private:
     bool claimed = false;
     bool rewardShown = false;
     float totalDistance = 0, bestDistance = 0;
+    std::shared_ptr<ShownViews> views = std::make_shared<ShownViews>();
+    platform::Ref<KorvelModules::UI::UIViewController> watched;
 };
