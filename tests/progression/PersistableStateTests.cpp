@@ -19,7 +19,9 @@ protected:
         PersistableStateController::Create();
         return *PersistableState::Instance();
     }
+    // Written before the next start, with the last one's store gone, as between two processes.
     void Store(const std::string& text) {
+        prefs.reset();
         Prefs(folder.File("prefs.json")).SetString(PersistableStateController::PERSISTABLE_STATE_KEY, text);
     }
     TempDir folder;

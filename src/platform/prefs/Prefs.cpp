@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/BackgroundWriter.h"
 
 namespace platform {
 namespace {
@@ -154,12 +155,17 @@ std::string ReplaceAtomically(const std::string& path, std::string_view bytes) {
 
 } // namespace
 
-Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
+Prefs::Prefs(std::string filePath)
+    : filePath_(std::move(filePath)),
+      writer_(std::make_unique<BackgroundWriter>([path = filePath_](const std::string& text) { return ReplaceAtomically(path, text); })) {
     Load();
     LiveStores().push_back(this);
 }
 
-Prefs::~Prefs() { std::erase(LiveStores(), this); }
+Prefs::~Prefs() {
+    Flush();
+    std::erase(LiveStores(), this);
+}
 
 Prefs& Prefs::Current() {
     if (LiveStores().empty()) {
@@ -224,11 +230,17 @@ void Prefs::Load() {
     }
 }
 
-void Prefs::Save() const {
-    const std::string failure = ReplaceAtomically(filePath_, Serialize(values_));
-    if (failure.empty()) return;
-    Log::Error("Prefs: could not save " + Quoted(filePath_) + " (" + failure +
-               "); the change is kept in memory only");
+void Prefs::Save() {
+    Report(writer_->TakeFailures());
+    writer_->Give(Serialize(values_));
+}
+
+void Prefs::Flush() { Report(writer_->Wait()); }
+
+void Prefs::Report(const std::vector<std::string>& failures) const {
+    for (const std::string& failure : failures) {
+        Log::Error("Prefs: could not save " + Quoted(filePath_) + " (" + failure + "); the change is kept in memory only");
+    }
 }
 
 } // namespace platform

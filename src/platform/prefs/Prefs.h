@@ -1,10 +1,13 @@
 #pragma once
 // The player's preference store: 32-bit integers and strings by key, kept in one JSON file that
-// holds an object of key -> integer or string. Every change is saved at once and atomically, so a
-// crash or a kill at any moment leaves either the old or the new file, never a broken one.
+// holds an object of key -> integer or string. Every change is handed at once to the store's
+// writer, which saves the whole store atomically on its own thread, so that the frame loop never
+// waits for the disk; changes made while a save runs go out together in the next one. A crash or
+// a kill at any moment leaves either an older or a newer whole file, never a broken one; the
+// store's end and Flush() wait until the last change is on disk.
 // A file that cannot be understood is moved aside to "<file>.broken-<unix seconds>" (kept, with a
-// warning) and the store starts empty. A failed save logs one error and keeps the value in memory;
-// the next save that succeeds writes it out.
+// warning) and the store starts empty. A failed save logs one error, on the store's thread at its
+// next change, Flush() or end, and keeps the value in memory; the next save that succeeds writes it.
 //
 // The game creates one store at start-up and reaches it from anywhere through Current():
 //     platform::Prefs prefs(saveFolder + "/prefs.json");
@@ -12,15 +15,19 @@
 // Stores nest: the newest live one is current, and destroying it brings back the one before.
 // Strings are UTF-8; bytes that are not valid UTF-8 are written to the file as U+FFFD.
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace platform {
+
+class BackgroundWriter;
 
 class Prefs {
 public:
     explicit Prefs(std::string filePath);  // loads the file; becomes the current store
-    ~Prefs();                              // the previous store becomes current again
+    ~Prefs();                              // saves what is pending; the previous store becomes current again
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
@@ -37,14 +44,19 @@ public:
     void DeleteAll();
     const std::string& FilePath() const;
 
+    // Waits until every change made so far is on disk, or has failed and been logged.
+    void Flush();
+
 private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    void Save() const;
+    void Save();
+    void Report(const std::vector<std::string>& failures) const;
 
     std::string filePath_;
     std::map<std::string, Value> values_;
+    std::unique_ptr<BackgroundWriter> writer_;  // last: it stops, with its last save, first
 };
 
 } // namespace platform

@@ -139,6 +139,7 @@ TEST_F(PrefsTest, FileIsAJsonObjectOfIntegersAndStrings) {
     Prefs prefs(File());
     prefs.SetInt("score", -5);
     prefs.SetString("name", "Ada");
+    prefs.Flush();
     const Json json = Json::parse(ReadBytes(File()));
     EXPECT_EQ(json, Json({{"score", -5}, {"name", "Ada"}}));
     EXPECT_TRUE(json["score"].is_number_integer());
@@ -150,6 +151,7 @@ TEST_F(PrefsTest, InvalidUtf8IsSavedAsReplacementCharacters) {
     Prefs prefs(File());
     prefs.SetString("bad", "a\xff" "b");
     EXPECT_EQ(prefs.GetString("bad"), "a\xff" "b") << "memory keeps the bytes as given";
+    prefs.Flush();
     EXPECT_EQ(Prefs(File()).GetString("bad"), "a\xef\xbf\xbd" "b");
     EXPECT_TRUE(lines_.empty());
 }
@@ -274,6 +276,7 @@ TEST_P(BrokenFileTest, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(lines_.size(), 1u);
 
     prefs.SetInt("a", 2);
+    prefs.Flush();
     EXPECT_EQ(Prefs(File()).GetInt("a"), 2);
     EXPECT_EQ(BrokenFilesIn(folder_).size(), 1u);
 }
@@ -349,6 +352,7 @@ TEST_P(SaveFailureTest, LogsOneErrorAndKeepsTheValueForTheNextSave) {
     lines_.clear();
 
     prefs.SetInt("kept", 7);
+    prefs.Flush();
     ASSERT_EQ(lines_.size(), 1u) << AllLines();
     EXPECT_EQ(lines_[0].level, LogLevel::Error);
     EXPECT_NE(lines_[0].text.find(Target().string()), std::string::npos) << lines_[0].text;
@@ -360,6 +364,7 @@ TEST_P(SaveFailureTest, LogsOneErrorAndKeepsTheValueForTheNextSave) {
     GetParam().repair(Target(), ec);
     ASSERT_FALSE(ec) << ec.message();
     prefs.SetInt("later", 1);
+    prefs.Flush();
     EXPECT_EQ(lines_.size(), 1u) << AllLines();
     Prefs reopened(Target().string());
     EXPECT_EQ(reopened.GetInt("kept"), 7);
@@ -398,6 +403,7 @@ std::string Payload(int step) {
         for (int step = prefs.GetInt("counter") + 1; step < INT_MAX; ++step) {
             prefs.SetString("text", Payload(step));
             prefs.SetInt("counter", step);
+            if (readyFd >= 0) prefs.Flush();
             if (readyFd >= 0 && ::write(readyFd, "r", 1) != 1) ::_exit(3);
             if (readyFd >= 0) ::close(readyFd);
             readyFd = -1;

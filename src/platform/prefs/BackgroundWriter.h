@@ -1,0 +1,44 @@
+#pragma once
+// Writes texts on a thread of its own, so that the frame loop never waits for a disk: a flush to
+// disk takes a millisecond on a good disk and far longer on a busy one or a phone's flash, more
+// than a frame may lose. Only the newest text given waits to be written; one given before it and
+// not written yet is dropped, since each text stands for the whole store. A write that fails is
+// kept as a message for the owner to report on its own thread.
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace platform {
+
+class BackgroundWriter {
+public:
+    using Write = std::function<std::string(const std::string& text)>;  // empty, or what failed
+
+    explicit BackgroundWriter(Write write);
+    ~BackgroundWriter();  // writes the text that still waits, then stops
+    BackgroundWriter(const BackgroundWriter&) = delete;
+    BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+    void Give(std::string text);  // returns at once
+    // Blocks until nothing waits or is being written. Both give the failures since the last ask.
+    std::vector<std::string> Wait();
+    std::vector<std::string> TakeFailures();
+
+private:
+    void Run();
+
+    Write write;
+    std::mutex mutex;
+    std::condition_variable woken, idle;
+    std::optional<std::string> waiting;
+    bool writing = false;
+    bool stopping = false;
+    std::vector<std::string> failures;
+    std::thread thread;  // last, so that it starts once everything it uses is made
+};
+
+} // namespace platform
