@@ -29,16 +29,22 @@
 
 namespace {
 
+// Removed after the engine, whose preference store still writes its last save as it ends.
+struct ScratchFolder {
+    std::string path;
+    ~ScratchFolder() { std::filesystem::remove_all(path); }
+};
+
 struct Game {
-    std::string folder = (std::filesystem::temp_directory_path() / "lifespan-bench").string();
-    platform::Engine engine{{platform::EngineOptions::DefaultDataDir(), folder}};
-    Game() {
+    ScratchFolder folder;
+    platform::Engine engine;
+    explicit Game(const std::filesystem::path& base = std::filesystem::temp_directory_path())
+        : folder{(base / "lifespan-bench").string()}, engine({platform::EngineOptions::DefaultDataDir(), folder.path}) {
         platform::Log::SetStderrEnabled(false);
         platform::InstallUi(engine.runtime);
         engine.StartScene(0);
         for (int i = 0; i < 3; ++i) engine.runtime.StepFixed();
     }
-    ~Game() { std::filesystem::remove_all(folder); }
 };
 
 void BuildTheGameScene(benchmark::State& state) {
@@ -173,8 +179,7 @@ BENCHMARK(FlightFrameByTheCrowd)->Unit(benchmark::kMicrosecond);
 // Whole rounds of the bot from a fresh start. The first 60 take a new player from a throw of
 // 200 m to flights of 5 km; 240 run the whole progression, most of it at the farthest flight
 // (8.4 km, half a minute a round), during which the crowd fills up.
-void AutoplayRounds(benchmark::State& state) {
-    Game game;
+void PlayRounds(benchmark::State& state, Game& game) {
     std::ostringstream out;
     Autoplay bot(game.engine.script, AutoplaySkill::Perfect, 1 << 30, 1);
     int rounds = 0;
@@ -191,8 +196,28 @@ void AutoplayRounds(benchmark::State& state) {
     state.counters["rounds_per_s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
     state.counters["frames_per_round"] = static_cast<double>(frames) / rounds;
 }
+
+void AutoplayRounds(benchmark::State& state) {
+    Game game;
+    PlayRounds(state, game);
+}
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(240);
+
+// The same rounds with the saves kept in memory (tmpfs): each round saves three or four times,
+// and on a slow disk each save's flush and rename cost more than the rest of a round's frames,
+// so this shows what the game's own work allows apart from the disk.
+void AutoplayRoundsSavingInMemory(benchmark::State& state) {
+    const std::filesystem::path memory = "/dev/shm";
+    if (!std::filesystem::is_directory(memory)) {
+        state.SkipWithError("no /dev/shm on this machine");
+        return;
+    }
+    Game game(memory);
+    PlayRounds(state, game);
+}
+BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(240);
 
 // Every object of the running game, templates aside: the active and the persistent scene trees.
 size_t CountObjects(const platform::SceneObject& object) {
