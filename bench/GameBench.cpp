@@ -201,8 +201,9 @@ void AutoplayRounds(benchmark::State& state) {
     Game game;
     PlayRounds(state, game);
 }
-BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(240);
+// The whole process's time: the preference store saves on a thread of its own.
+BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasureProcessCPUTime();
+BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(240)->MeasureProcessCPUTime();
 
 // The same rounds with the saves kept in memory (tmpfs): each round saves three or four times,
 // and on a slow disk each save's flush and rename cost more than the rest of a round's frames,
@@ -216,8 +217,8 @@ void AutoplayRoundsSavingInMemory(benchmark::State& state) {
     Game game(memory);
     PlayRounds(state, game);
 }
-BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(240);
+BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasureProcessCPUTime();
+BENCHMARK(AutoplayRoundsSavingInMemory)->Unit(benchmark::kMillisecond)->Iterations(240)->MeasureProcessCPUTime();
 
 // Every object of the running game, templates aside: the active and the persistent scene trees.
 size_t CountObjects(const platform::SceneObject& object) {
