@@ -52,6 +52,10 @@ struct FieldType {
     int (*getInt)(const void* field) = nullptr;
     void (*setInt)(void* field, int value) = nullptr;
     const std::vector<EnumName>* enumNames = nullptr;
+    // Ref, List or Record that may hold a reference to a scene object, a transform or a
+    // component: the only targets that a copy of a tree has copies of. A reference to an asset
+    // is never one.
+    bool mayNameScenePart = false;
 };
 
 template <class T> const FieldType& FieldTypeOf();
@@ -122,6 +126,7 @@ template <class T>
 struct Maker<T> {
     static FieldType Make() {
         FieldType t{FieldKind::Record, nullptr};
+        t.mayNameScenePart = true;
         if constexpr (std::is_copy_assignable_v<T>) t.copy = &Copy<T>;  // records used only as JSON need no copy
         t.visit = [](void* r, FieldVisitor& v) { static_cast<T*>(r)->Fields(v); };
         return t;
@@ -146,6 +151,7 @@ template <class T> T* ResolveRefTarget(Object* named) {
 template <class T> struct Maker<Ref<T>> {
     static FieldType Make() {
         FieldType t{FieldKind::Ref, &Copy<Ref<T>>};
+        t.mayNameScenePart = std::is_same_v<T, Object> || std::is_same_v<T, SceneObject> || std::is_base_of_v<Component, T>;
         t.setRef = [](void* f, Object* named) {
             T* target = named ? ResolveRefTarget<T>(named) : nullptr;
             if (named && !target) return false;
@@ -161,6 +167,7 @@ template <class T> struct Maker<std::vector<T>> {
     static FieldType Make() {
         FieldType t{FieldKind::List, &Copy<std::vector<T>>};
         t.element = &FieldTypeOf<T>();
+        t.mayNameScenePart = t.element->mayNameScenePart;
         t.size = [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); };
         t.resize = [](void* l, size_t n) { static_cast<std::vector<T>*>(l)->resize(n); };
         t.at = [](void* l, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; };

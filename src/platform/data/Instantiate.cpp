@@ -24,12 +24,8 @@ public:
     void Visit(const char*, void* field, const FieldType& type) override { slots.push_back({field, &type}); }
 };
 
-bool MayHoldReferences(const FieldType& type) {
-    return type.kind == FieldKind::Ref || type.kind == FieldKind::List || type.kind == FieldKind::Record;
-}
-
 // Copies the collected fields in order. With `references`, it also notes the copied fields that
-// may hold references, so that remapping them afterwards need not visit every field again.
+// may name a part of a scene, so that remapping them afterwards need not visit every field again.
 class Applier final : public FieldVisitor {
 public:
     const std::vector<FieldSlot>& source;
@@ -39,7 +35,7 @@ public:
     void Visit(const char*, void* field, const FieldType& type) override {
         assert(next < source.size() && source[next].type == &type && "a type lists different fields for two instances");
         type.copy(field, source[next++].field);
-        if (references && MayHoldReferences(type)) references->push_back({field, &type});
+        if (references && type.mayNameScenePart) references->push_back({field, &type});
     }
 };
 
@@ -83,7 +79,7 @@ void CopyByVisiting(Component& to, Component& from, std::vector<FieldSlot>* refe
 struct PlannedField {
     std::ptrdiff_t offset;
     const FieldType* type;
-    bool mayHoldReferences;
+    bool mayNameScenePart;
 };
 
 struct CopyPlan {
@@ -105,7 +101,7 @@ CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
     for (const FieldSlot& slot : slots) {
         const std::ptrdiff_t offset = static_cast<const std::byte*>(slot.field) - StartOf(sample);
         if (offset < 0 || static_cast<std::size_t>(offset) >= type.size) return {};
-        plan.fields.push_back({offset, slot.type, MayHoldReferences(*slot.type)});
+        plan.fields.push_back({offset, slot.type, slot.type->mayNameScenePart});
     }
     return plan;
 }
@@ -138,7 +134,7 @@ void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std:
     for (const PlannedField& field : plan.fields) {
         void* copied = target + field.offset;
         field.type->copy(copied, source + field.offset);
-        if (references && field.mayHoldReferences) references->push_back({copied, field.type});
+        if (references && field.mayNameScenePart) references->push_back({copied, field.type});
     }
 }
 

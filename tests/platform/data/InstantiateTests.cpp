@@ -2,6 +2,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/data/Field.h"
 #include "platform/data/Instantiate.h"
+#include "platform/render/Material.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,33 @@ public:
 };
 LIFESPAN_REGISTER_COMPONENT(Boxed)
 
+// A record that names a part of the tree, alone and as a list's element.
+struct Anchor {
+    Ref<Transform> target;
+    void Fields(FieldVisitor& f) { f("target", target); }
+};
+
+// One field of each kind that can name a part of a tree, and one that names an asset.
+class Namer : public Component {
+    LIFESPAN_TYPE(Namer)
+public:
+    Ref<Object> anything;
+    Ref<SceneObject> object;
+    Ref<Component> component;
+    Anchor anchor;
+    std::vector<Anchor> anchors;
+    Ref<Material> material;
+    void Fields(FieldVisitor& f) override {
+        f("anything", anything);
+        f("object", object);
+        f("component", component);
+        f("anchor", anchor);
+        f("anchors", anchors);
+        f("material", material);
+    }
+};
+LIFESPAN_REGISTER_COMPONENT(Namer)
+
 class Copies : public ::testing::Test {
 protected:
     Copies() {
@@ -74,6 +102,33 @@ TEST_F(Copies, ReferencesIntoTheOriginalPointIntoTheCopyAndOthersStay) {
     EXPECT_EQ(linker->peers[0].Get(), linker);
     EXPECT_EQ(linker->peers[1].Get(), copy.Children()[0]->GetComponent<Linker>());
     EXPECT_EQ(rootLinker->inside.Get(), &original->Children()[0]->GetTransform()) << "the original is untouched";
+}
+
+TEST_F(Copies, EveryKindOfFieldThatCanNameAPartOfTheTreeIsRemapped) {
+    Material material;
+    SceneObject holder("Holder");
+    auto* namer = holder.AddComponent<Namer>();
+    namer->anything = &holder;
+    namer->object = &holder;
+    namer->component = namer;
+    namer->anchor.target = &holder.GetTransform();
+    namer->anchors = {{&holder.GetTransform()}};
+    namer->material = &material;
+    SceneObject& copy = Instantiate(holder);
+    auto* copied = copy.GetComponent<Namer>();
+    const struct {
+        const char* field;
+        const Object* target;
+        const Object* expected;
+    } cases[] = {
+        {"anything", copied->anything.Get(), &copy},
+        {"object", copied->object.Get(), &copy},
+        {"component", copied->component.Get(), copied},
+        {"anchor", copied->anchor.target.Get(), &copy.GetTransform()},
+        {"anchors", copied->anchors[0].target.Get(), &copy.GetTransform()},
+        {"material", copied->material.Get(), &material},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.target, c.expected) << c.field;
 }
 
 TEST_F(Copies, FieldsAreCopiedStateIsFreshAndAwakeSeesTheFields) {
