@@ -21,6 +21,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) {
 }
 
 const TypeInfo& TypeRegistry::Add(TypeInfo info) {
+    info.index = Types().size();
     auto [it, added] = Types().emplace(info.name, std::move(info));
     assert(added && "two types register the same name: rename one of the classes");
     return it->second;

@@ -25,6 +25,7 @@ struct TypeInfo {
     std::unique_ptr<Object> (*create)() = nullptr;
     std::size_t size = 0;                        // sizeof the class that create() makes
     const std::type_info* cppType = nullptr;     // that class; nullptr when unknown
+    std::size_t index = 0;  // its place among the registered types, from 0, for tables kept per type
 };
 
 class TypeRegistry {

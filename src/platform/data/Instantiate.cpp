@@ -5,8 +5,8 @@
 
 #include <cassert>
 #include <cstddef>
+#include <optional>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -57,8 +57,8 @@ public:
     }
 };
 
-std::unique_ptr<Component> NewComponentLike(const Component& original) {
-    std::unique_ptr<Object> made = original.Type().create();
+std::unique_ptr<Component> NewComponent(const TypeInfo& type) {
+    std::unique_ptr<Object> made = type.create();
     return std::unique_ptr<Component>(static_cast<Component*>(made.release()));
 }
 
@@ -108,10 +108,11 @@ CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
 
 // The plan for `type`, made from `sample` on the type's first copy.
 const CopyPlan& PlanFor(const TypeInfo& type, Component& sample) {
-    static std::unordered_map<const TypeInfo*, CopyPlan> plans;
-    auto [it, added] = plans.try_emplace(&type);
-    if (added) it->second = MakePlan(type, sample);
-    return it->second;
+    static std::vector<std::optional<CopyPlan>> plans;  // by the type's index
+    if (type.index >= plans.size()) plans.resize(type.index + 1);
+    std::optional<CopyPlan>& plan = plans[type.index];
+    if (!plan) plan = MakePlan(type, sample);
+    return *plan;
 }
 
 #ifndef NDEBUG
@@ -138,14 +139,15 @@ void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std:
     }
 }
 
-// Fills a component made for the copy. Only such a one takes the plan: a type's Fields() may
-// also note that its fields were written (a label's text stamp), and a component that nothing
-// has seen yet needs no such note.
-void FillNewCopy(Component& to, Component& from, std::vector<FieldSlot>& references) {
-    const TypeInfo& type = from.Type();
-    assert(&to.Type() == &type && "fields are copied between components of one type only");
+// Fills a component that `type` made for the copy of `from`. Only such a one takes the plan: a
+// type's Fields() may also note that its fields were written (a label's text stamp), and a
+// component that nothing has seen yet needs no such note. Being made by the type, it is of the
+// class that the plan was made for whenever `from` is.
+void FillNewCopy(Component& to, Component& from, const TypeInfo& type, std::vector<FieldSlot>& references) {
+    assert(&to.Type() == &type && &from.Type() == &type && "fields are copied between components of one type only");
     const CopyPlan& plan = PlanFor(type, from);
-    if (!plan.Copies(from) || !plan.Copies(to)) return CopyByVisiting(to, from, &references);
+    if (!plan.Copies(from)) return CopyByVisiting(to, from, &references);
+    assert(plan.Copies(to) && "a type's record names a class other than the one its create() makes");
     assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) &&
            "a type lists different fields for two instances");
     CopyByPlan(plan, to, from, &references);
@@ -165,8 +167,9 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector
     const_cast<SceneObject&>(original).copyTwin = copy.get();
     const_cast<Transform&>(source).copyTwin = &t;
     for (const auto& component : original.Components()) {
-        Component& added = copy->AddComponent(NewComponentLike(*component));
-        FillNewCopy(added, *component, references);
+        const TypeInfo& type = component->Type();
+        Component& added = copy->AddComponent(NewComponent(type));
+        FillNewCopy(added, *component, type, references);
         component->copyTwin = &added;
     }
     for (const auto& child : original.Children()) copy->AdoptChild(CopyObject(*child, references));
