@@ -56,6 +56,9 @@ struct FieldType {
     // component: the only targets that a copy of a tree has copies of. A reference to an asset
     // is never one.
     bool mayNameScenePart = false;
+    // Bytes of a field whose copy is a copy of its bytes (numbers, vectors, references), which
+    // lets a copy take neighbouring fields in one go; 0 for the others.
+    size_t plainSize = 0;
 };
 
 template <class T> const FieldType& FieldTypeOf();
@@ -177,9 +180,19 @@ template <class T> struct Maker<std::vector<T>> {
 
 } // namespace field_detail
 
+namespace field_detail {
+
+template <class T> FieldType MakeWithPlainSize() {
+    FieldType t = Maker<T>::Make();
+    if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_copy_assignable_v<T>) t.plainSize = sizeof(T);
+    return t;
+}
+
+} // namespace field_detail
+
 template <class T>
 const FieldType& FieldTypeOf() {
-    static const FieldType type = field_detail::Maker<T>::Make();
+    static const FieldType type = field_detail::MakeWithPlainSize<T>();
     return type;
 }
 

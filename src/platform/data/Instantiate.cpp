@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <typeinfo>
 #include <vector>
@@ -75,21 +76,47 @@ void CopyByVisiting(Component& to, Component& from, std::vector<FieldSlot>* refe
 // once, as offsets from the start of the object, and a copy walks the offsets instead of
 // visiting both components. The visit stays for a type whose fields are not all inside the
 // object (such a list cannot be moved between instances), and for an object whose class is not
-// the one its type record makes.
+// the one its type record makes. Fields whose copy is a copy of their bytes and that lie one
+// after the other in memory are copied in one go.
+struct ByteRun {
+    std::ptrdiff_t offset;
+    std::size_t size;
+    friend bool operator==(const ByteRun&, const ByteRun&) = default;
+};
+
 struct PlannedField {
     std::ptrdiff_t offset;
     const FieldType* type;
-    bool mayNameScenePart;
+    friend bool operator==(const PlannedField&, const PlannedField&) = default;
 };
 
 struct CopyPlan {
     const std::type_info* madeFor = nullptr;  // the class it copies; none when it copies nothing
-    std::vector<PlannedField> fields;
+    std::vector<ByteRun> plainRuns;           // the fields whose copy is a copy of their bytes
+    std::vector<PlannedField> others;         // the fields copied by their type (strings, lists)
+    std::vector<PlannedField> references;     // the fields that may name a part of the tree
     bool Copies(const Component& component) const { return madeFor && typeid(component) == *madeFor; }
+    friend bool operator==(const CopyPlan&, const CopyPlan&) = default;
 };
 
 const std::byte* StartOf(const Component& component) {
     return static_cast<const std::byte*>(dynamic_cast<const void*>(&component));
+}
+
+// Adds a field at `offset` to the plan; false when it does not lie inside the object.
+bool AddToPlan(CopyPlan& plan, std::ptrdiff_t offset, const FieldType& type, std::size_t objectSize) {
+    const std::size_t reach = type.plainSize > 0 ? type.plainSize : 1;
+    if (offset < 0 || static_cast<std::size_t>(offset) + reach > objectSize) return false;
+    if (type.plainSize == 0) {
+        plan.others.push_back({offset, &type});
+    } else if (!plan.plainRuns.empty() &&
+               plan.plainRuns.back().offset + static_cast<std::ptrdiff_t>(plan.plainRuns.back().size) == offset) {
+        plan.plainRuns.back().size += type.plainSize;
+    } else {
+        plan.plainRuns.push_back({offset, type.plainSize});
+    }
+    if (type.mayNameScenePart) plan.references.push_back({offset, &type});
+    return true;
 }
 
 CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
@@ -97,11 +124,10 @@ CopyPlan MakePlan(const TypeInfo& type, Component& sample) {
     std::vector<FieldSlot> slots;
     Collector collector(slots);
     sample.Fields(collector);
-    CopyPlan plan{type.cppType, {}};
+    CopyPlan plan{type.cppType, {}, {}, {}};
     for (const FieldSlot& slot : slots) {
         const std::ptrdiff_t offset = static_cast<const std::byte*>(slot.field) - StartOf(sample);
-        if (offset < 0 || static_cast<std::size_t>(offset) >= type.size) return {};
-        plan.fields.push_back({offset, slot.type, slot.type->mayNameScenePart});
+        if (!AddToPlan(plan, offset, *slot.type, type.size)) return {};
     }
     return plan;
 }
@@ -115,28 +141,12 @@ const CopyPlan& PlanFor(const TypeInfo& type, Component& sample) {
     return *plan;
 }
 
-#ifndef NDEBUG
-bool PlanMatchesFields(const CopyPlan& plan, Component& component) {
-    std::vector<FieldSlot> slots;
-    Collector collector(slots);
-    component.Fields(collector);
-    if (slots.size() != plan.fields.size()) return false;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        const std::ptrdiff_t offset = static_cast<const std::byte*>(slots[i].field) - StartOf(component);
-        if (slots[i].type != plan.fields[i].type || offset != plan.fields[i].offset) return false;
-    }
-    return true;
-}
-#endif
-
-void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std::vector<FieldSlot>* references) {
+void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std::vector<FieldSlot>& references) {
     auto* target = static_cast<std::byte*>(dynamic_cast<void*>(&to));
     const std::byte* source = StartOf(from);
-    for (const PlannedField& field : plan.fields) {
-        void* copied = target + field.offset;
-        field.type->copy(copied, source + field.offset);
-        if (references && field.mayNameScenePart) references->push_back({copied, field.type});
-    }
+    for (const ByteRun& run : plan.plainRuns) std::memcpy(target + run.offset, source + run.offset, run.size);
+    for (const PlannedField& field : plan.others) field.type->copy(target + field.offset, source + field.offset);
+    for (const PlannedField& field : plan.references) references.push_back({target + field.offset, field.type});
 }
 
 // Fills a component that `type` made for the copy of `from`. Only such a one takes the plan: a
@@ -148,9 +158,8 @@ void FillNewCopy(Component& to, Component& from, const TypeInfo& type, std::vect
     const CopyPlan& plan = PlanFor(type, from);
     if (!plan.Copies(from)) return CopyByVisiting(to, from, &references);
     assert(plan.Copies(to) && "a type's record names a class other than the one its create() makes");
-    assert(PlanMatchesFields(plan, from) && PlanMatchesFields(plan, to) &&
-           "a type lists different fields for two instances");
-    CopyByPlan(plan, to, from, &references);
+    assert(MakePlan(type, from) == plan && MakePlan(type, to) == plan && "a type lists different fields for two instances");
+    CopyByPlan(plan, to, from, references);
 }
 
 std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {
