@@ -173,16 +173,23 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector
     t.SetLocalPosition(source.LocalPosition());
     t.SetLocalRotation(source.LocalRotation());
     t.SetLocalScale(source.LocalScale());
-    const_cast<SceneObject&>(original).copyTwin = copy.get();
-    const_cast<Transform&>(source).copyTwin = &t;
     for (const auto& component : original.Components()) {
         const TypeInfo& type = component->Type();
         Component& added = copy->AddComponent(NewComponent(type));
         FillNewCopy(added, *component, type, references);
-        component->copyTwin = &added;
     }
     for (const auto& child : original.Children()) copy->AdoptChild(CopyObject(*child, references));
     return copy;
+}
+
+// Points each part of the original at its copy, which CopyObject made in the original's order.
+void MarkTwins(const SceneObject& original, SceneObject& copy) {
+    const_cast<SceneObject&>(original).copyTwin = &copy;
+    const_cast<Transform&>(original.GetTransform()).copyTwin = &copy.GetTransform();
+    const auto& components = original.Components();
+    for (size_t i = 0; i < components.size(); ++i) components[i]->copyTwin = copy.Components()[i].get();
+    const auto& children = original.Children();
+    for (size_t i = 0; i < children.size(); ++i) MarkTwins(*children[i], *copy.Children()[i]);
 }
 
 void ClearTwins(const SceneObject& original) {
@@ -190,6 +197,15 @@ void ClearTwins(const SceneObject& original) {
     const_cast<Transform&>(original.GetTransform()).copyTwin = nullptr;
     for (const auto& component : original.Components()) component->copyTwin = nullptr;
     for (const auto& child : original.Children()) ClearTwins(*child);
+}
+
+// Points the noted references that name a part of the original at that part's copy. The marks
+// go again at once: a later copy of another tree must not take them for its own.
+void RemapIntoCopy(const SceneObject& original, SceneObject& copy, const std::vector<FieldSlot>& references) {
+    MarkTwins(original, copy);
+    Remapper remapper;
+    for (const FieldSlot& slot : references) remapper.Remap(slot.field, *slot.type);
+    ClearTwins(original);
 }
 
 } // namespace
@@ -203,9 +219,7 @@ std::unique_ptr<SceneObject> CopyTree(const SceneObject& original) {
     static thread_local std::vector<FieldSlot> references;  // reused: a copy makes nothing that copies again
     references.clear();
     std::unique_ptr<SceneObject> copy = CopyObject(original, references);
-    Remapper remapper;
-    for (const FieldSlot& slot : references) remapper.Remap(slot.field, *slot.type);
-    ClearTwins(original);
+    if (!references.empty()) RemapIntoCopy(original, *copy, references);  // none for a plain ground piece
     return copy;
 }
 

@@ -104,6 +104,15 @@ TEST_F(Copies, ReferencesIntoTheOriginalPointIntoTheCopyAndOthersStay) {
     EXPECT_EQ(rootLinker->inside.Get(), &original->Children()[0]->GetTransform()) << "the original is untouched";
 }
 
+TEST_F(Copies, AReferenceIntoATreeCopiedBeforeStaysOnThatTree) {
+    Instantiate(*original);
+    SceneObject other("Other");
+    Transform& child = original->Children()[0]->GetTransform();
+    other.AddComponent<Linker>()->inside = &child;
+    SceneObject& copy = Instantiate(other);
+    EXPECT_EQ(copy.GetComponent<Linker>()->inside.Get(), &child) << "the first copy left no marks on its original";
+}
+
 TEST_F(Copies, EveryKindOfFieldThatCanNameAPartOfTheTreeIsRemapped) {
     Material material;
     SceneObject holder("Holder");
