@@ -141,10 +141,24 @@ const CopyPlan& PlanFor(const TypeInfo& type, Component& sample) {
     return *plan;
 }
 
+// Copies a run of 8 to 32 bytes as two fixed-size blocks that may overlap, without a call; most
+// runs are a few numbers or references long.
+void CopyRun(std::byte* to, const std::byte* from, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::memcpy(to, from, 8);
+        std::memcpy(to + size - 8, from + size - 8, 8);
+    } else if (size > 16 && size <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + size - 16, from + size - 16, 16);
+    } else {
+        std::memcpy(to, from, size);
+    }
+}
+
 void CopyByPlan(const CopyPlan& plan, Component& to, const Component& from, std::vector<FieldSlot>& references) {
     auto* target = static_cast<std::byte*>(dynamic_cast<void*>(&to));
     const std::byte* source = StartOf(from);
-    for (const ByteRun& run : plan.plainRuns) std::memcpy(target + run.offset, source + run.offset, run.size);
+    for (const ByteRun& run : plan.plainRuns) CopyRun(target + run.offset, source + run.offset, run.size);
     for (const PlannedField& field : plan.others) field.type->copy(target + field.offset, source + field.offset);
     for (const PlannedField& field : plan.references) references.push_back({target + field.offset, field.type});
 }
