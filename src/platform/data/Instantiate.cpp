@@ -179,7 +179,7 @@ void FillNewCopy(Component& to, Component& from, const TypeInfo& type, std::vect
 std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector<FieldSlot>& references) {
     auto copy = std::make_unique<SceneObject>(original.name);
     copy->Reserve(original.Components().size(), original.Children().size());
-    copy->tag = original.tag;
+    if (copy->tag != original.tag) copy->tag = original.tag;  // most objects keep the tag a new one has
     copy->layer = original.layer;
     copy->SetActive(original.ActiveSelf());
     Transform& t = copy->GetTransform();
