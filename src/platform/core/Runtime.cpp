@@ -12,18 +12,9 @@
 namespace platform {
 namespace {
 
-template <class Fn>
-void ForEachBehaviour(SceneObject& object, Fn&& fn) {
-    for (const auto& component : object.Components()) {
-        if (Behaviour* behaviour = component->AsBehaviour()) fn(*behaviour);
-    }
-    for (const auto& child : object.Children()) ForEachBehaviour(*child, fn);
-}
-
-std::vector<Ref<Behaviour>> BehavioursOf(SceneObject& object) {
-    std::vector<Ref<Behaviour>> found;
-    ForEachBehaviour(object, [&](Behaviour& b) { found.emplace_back(&b); });
-    return found;
+// A component's OnDetach for each of the object's own components, in list order.
+void DetachOwnComponents(SceneObject& object) {
+    for (const auto& component : object.Components()) component->OnDetach();
 }
 
 } // namespace
@@ -134,8 +125,9 @@ void Runtime::Register(Behaviour& behaviour) {
 
 void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
     object.scene = &scene;
+    const bool mayHoldBehaviours = object.behaviourCount > 0;
     for (const auto& component : object.components) {
-        if (Behaviour* behaviour = component->AsBehaviour()) {
+        if (Behaviour* behaviour = mayHoldBehaviours ? component->AsBehaviour() : nullptr) {
             Register(*behaviour);
             if (made) made->emplace_back(behaviour);
         }
@@ -144,9 +136,37 @@ void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behavi
     for (const auto& child : object.children) MakeLive(*child, scene, made);
 }
 
+// Depth first, parents before children. A leaf is done in place: a track of thousands of
+// pieces under one parent then costs no call per piece.
 void Runtime::DetachComponents(SceneObject& object) {
-    for (const auto& component : object.components) component->OnDetach();
-    for (const auto& child : object.children) DetachComponents(*child);
+    DetachOwnComponents(object);
+    for (const auto& child : object.children) {
+        if (child->children.empty()) {
+            DetachOwnComponents(*child);
+        } else {
+            DetachComponents(*child);
+        }
+    }
+}
+
+std::vector<Ref<Behaviour>> Runtime::BehavioursOf(SceneObject& object) {
+    std::vector<Ref<Behaviour>> found;
+    NoteBehaviours(object, found);
+    return found;
+}
+
+// Depth first, an object's own behaviours before its children's. An object with no behaviours
+// and no children, such as a piece of the track, is passed over on the parent's side, without
+// reading its component list.
+void Runtime::NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& found) {
+    if (object.behaviourCount > 0) {
+        for (const auto& component : object.components) {
+            if (Behaviour* behaviour = component->AsBehaviour()) found.emplace_back(behaviour);
+        }
+    }
+    for (const auto& child : object.children) {
+        if (child->behaviourCount > 0 || !child->children.empty()) NoteBehaviours(*child, found);
+    }
 }
 
 void Runtime::WakeSubtree(SceneObject& object) { Wake(BehavioursOf(object)); }
@@ -194,7 +214,7 @@ SceneObject& Runtime::Attach(std::unique_ptr<SceneObject> root, Transform* paren
     const Ref<SceneObject> placed(&attached);
     std::vector<Ref<Behaviour>> made;
     Place(std::move(root), parent, &made);
-    if (placed) Wake(made);
+    if (!made.empty() && placed) Wake(made);
     return attached;
 }
 
@@ -250,15 +270,17 @@ void Runtime::DestroyObjectNow(SceneObject& object) {
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
-    if (Behaviour* behaviour = component.AsBehaviour()) {
+    Behaviour* behaviour = component.AsBehaviour();
+    if (behaviour) {
         Ref<Component> self(&component);
         if (component.GetSceneObject().IsLive()) EndBehaviour(*behaviour);
         if (!self) return;
     }
     assert(!dynamic_cast<Transform*>(&component) && "a transform goes with its object: destroy the object");
-    if (component.GetSceneObject().IsLive()) component.OnDetach();
-    auto& list = component.GetSceneObject().components;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    SceneObject& owner = component.GetSceneObject();
+    if (owner.IsLive()) component.OnDetach();
+    if (behaviour) --owner.behaviourCount;
+    std::erase_if(owner.components, [&](const auto& c) { return c.get() == &component; });
 }
 
 void Runtime::Destroy(Object* object) {

@@ -119,6 +119,8 @@ private:
     void Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made = nullptr);
     void MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
     void DetachComponents(SceneObject& object);
+    static std::vector<Ref<Behaviour>> BehavioursOf(SceneObject& object);
+    static void NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& found);
     void WakeSubtree(SceneObject& object);
     void Wake(const std::vector<Ref<Behaviour>>& behaviours);
     void DestroyObjectNow(SceneObject& object);

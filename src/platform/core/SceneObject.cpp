@@ -41,6 +41,7 @@ void SceneObject::SetActive(bool active) {
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
     assert(!dynamic_cast<Transform*>(component.get()) && "every object has its transform already");
     component->owner = this;
+    if (component->AsBehaviour()) ++behaviourCount;
     Component& added = *component;
     components.push_back(std::move(component));
     if (IsLive()) Runtime::Current().OnComponentAdded(added);

@@ -8,6 +8,7 @@
 #include "platform/core/PooledAllocator.h"
 #include "platform/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ private:
     Transform transform;
     ComponentList components;
     ChildList children;
+    // How many of its own components are behaviours: the walks that look for behaviours skip
+    // the component lists of the many objects that have none. Next to the child list, so that
+    // such a walk reads one place of each object.
+    uint32_t behaviourCount = 0;
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
     bool activeSelf = true;

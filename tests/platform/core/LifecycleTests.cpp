@@ -58,6 +58,16 @@ class QuietProbe : public Behaviour {
 };
 LIFESPAN_REGISTER_COMPONENT(QuietProbe)
 
+// A plain component (no behaviour) that notes when it joins and leaves a live scene.
+class DetachProbe : public Component {
+    LIFESPAN_TYPE(DetachProbe)
+public:
+    void OnAttach() override { Note("OnAttach"); }
+    void OnDetach() override { Note("OnDetach"); }
+    void Note(const std::string& what) { Journal().push_back(what + ":" + GetSceneObject().name); }
+};
+LIFESPAN_REGISTER_COMPONENT(DetachProbe)
+
 class JournalSystem : public FrameSystem {
 public:
     ~JournalSystem() override { Journal().push_back("system ended"); }
@@ -168,6 +178,52 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
     EXPECT_FALSE(childRef);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Update:parent", "Update:child", "OnDisable:parent", "OnDestroy:parent",
                                                    "OnDisable:child", "OnDestroy:child"}));
+}
+
+// Every behaviour of the subtree ends before any component is detached; both go depth first,
+// parents before children, whether or not an object has children or behaviours of its own.
+TEST_F(Lifecycle, DestroyingATreeEndsEveryBehaviourBeforeDetachingAnyComponent) {
+    auto node = [](const std::string& name, bool withBehaviour) {
+        auto object = std::make_unique<SceneObject>(name);
+        if (withBehaviour) object->AddComponent<Recorder>();
+        object->AddComponent<DetachProbe>();
+        return object;
+    };
+    auto root = node("root", true);
+    root->AdoptChild(node("leaf1", false));
+    root->AdoptChild(node("mid", false)).AdoptChild(node("leaf2", true));
+    root->AdoptChild(node("leaf3", true));
+    SceneObject& attached = runtime.Attach(std::move(root));
+    Journal().clear();
+    DestroyImmediate(&attached);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"OnDisable:root", "OnDestroy:root", "OnDisable:leaf2", "OnDestroy:leaf2",
+                                                   "OnDisable:leaf3", "OnDestroy:leaf3", "OnDetach:root", "OnDetach:leaf1",
+                                                   "OnDetach:mid", "OnDetach:leaf2", "OnDetach:leaf3"}));
+}
+
+// Destroying one component leaves the object's other behaviours to end with the object.
+TEST_F(Lifecycle, AnObjectsRemainingBehavioursEndAfterOneOfItsComponentsIsDestroyed) {
+    struct Case {
+        const char* name;
+        bool firstIsBehaviour;
+        std::vector<std::string> expected;  // once the first component is gone and the object is destroyed
+    };
+    const Case cases[] = {
+        {"plain-gone", false, {"OnDisable:plain-gone", "OnDestroy:plain-gone"}},
+        {"behaviour-gone", true, {"OnDisable:behaviour-gone", "OnDestroy:behaviour-gone", "OnDetach:behaviour-gone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneObject& object = SceneObject::Create(c.name);
+        Component& first = c.firstIsBehaviour ? static_cast<Component&>(*object.AddComponent<Recorder>())
+                                              : *object.AddComponent<DetachProbe>();
+        if (c.firstIsBehaviour) object.AddComponent<DetachProbe>();
+        object.AddComponent<Recorder>();
+        DestroyImmediate(&first);
+        Journal().clear();
+        DestroyImmediate(&object);
+        EXPECT_EQ(Journal(), c.expected);
+    }
 }
 
 TEST_F(Lifecycle, DestroyImmediateEmptiesReferencesAtOnce) {
