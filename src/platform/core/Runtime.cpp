@@ -280,7 +280,10 @@ void Runtime::DestroyComponentNow(Component& component) {
     SceneObject& owner = component.GetSceneObject();
     if (owner.IsLive()) component.OnDetach();
     if (behaviour) --owner.behaviourCount;
-    std::erase_if(owner.components, [&](const auto& c) { return c.get() == &component; });
+    auto& list = owner.components;
+    auto* held = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    assert(held != list.end() && "a component is missing from its object's list");
+    list.erase(held);
 }
 
 void Runtime::Destroy(Object* object) {

@@ -6,6 +6,7 @@
 // built by a loader are not, and their behaviours run no steps until they are attached.
 #include "platform/core/Component.h"
 #include "platform/core/PooledAllocator.h"
+#include "platform/core/SmallList.h"
 #include "platform/core/Transform.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ class Scene;
 
 class SceneObject final : public Object {
 public:
-    // Pooled: a track of thousands of objects makes and frees these lists for each.
-    using ComponentList = std::vector<std::unique_ptr<Component>, PooledAllocator<std::unique_ptr<Component>>>;
+    // A track of thousands of objects makes and frees these lists for each: the components
+    // (mostly one or two) are kept in place, the children in a pooled block.
+    using ComponentList = SmallList<std::unique_ptr<Component>, 2>;
     using ChildList = std::vector<std::unique_ptr<SceneObject>, PooledAllocator<std::unique_ptr<SceneObject>>>;
 
     explicit SceneObject(std::string name = "SceneObject");
@@ -72,12 +74,12 @@ private:
     void RefreshActiveInHierarchy();  // after a change of this object's flag or parent
 
     Transform transform;
-    ComponentList components;
-    ChildList children;
     // How many of its own components are behaviours: the walks that look for behaviours skip
-    // the component lists of the many objects that have none. Next to the child list, so that
-    // such a walk reads one place of each object.
+    // the component lists of the many objects that have none. The walks over a subtree read
+    // these three only, so they sit together.
     uint32_t behaviourCount = 0;
+    ChildList children;
+    ComponentList components;
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
     bool activeSelf = true;
