@@ -123,7 +123,15 @@ void Runtime::Register(Behaviour& behaviour) {
     startsMayBeDue = true;
 }
 
+// Most objects attached one by one are single pieces without behaviours, such as the track's:
+// they are made live without the walk of a tree.
 void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
+    if (object.behaviourCount > 0 || !object.children.empty()) return MakeTreeLive(object, scene, made);
+    object.scene = &scene;
+    for (const auto& component : object.components) component->OnAttach();
+}
+
+void Runtime::MakeTreeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
     object.scene = &scene;
     const bool mayHoldBehaviours = object.behaviourCount > 0;
     for (const auto& component : object.components) {
@@ -133,7 +141,7 @@ void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behavi
         }
         component->OnAttach();
     }
-    for (const auto& child : object.children) MakeLive(*child, scene, made);
+    for (const auto& child : object.children) MakeTreeLive(*child, scene, made);
 }
 
 // Depth first, parents before children. A leaf is done in place: a track of thousands of

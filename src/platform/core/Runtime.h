@@ -118,6 +118,7 @@ private:
     // Linked and live, not yet woken; `made` (if given) gets the behaviours in walk order.
     void Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made = nullptr);
     void MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
+    void MakeTreeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
     void DetachComponents(SceneObject& object);
     static std::vector<Ref<Behaviour>> BehavioursOf(SceneObject& object);
     static void NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& found);

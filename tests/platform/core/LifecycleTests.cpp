@@ -180,6 +180,34 @@ TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheSubtree) {
                                                    "OnDisable:child", "OnDestroy:child"}));
 }
 
+// A lone piece, one with a behaviour and a small tree, attached under a live parent: every
+// component joins the scene, in tree order, before any behaviour wakes.
+TEST_F(Lifecycle, AttachingCallsOnAttachOfEveryComponentInTreeOrder) {
+    struct Case {
+        const char* name;
+        bool withBehaviour;
+        bool withChild;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"lone", false, false, {"OnAttach:lone"}},
+        {"awake", true, false, {"OnAttach:awake", "Awake:awake", "OnEnable:awake"}},
+        {"tree", false, true, {"OnAttach:tree", "OnAttach:child"}},
+    };
+    Transform& holder = SceneObject::Create("holder").GetTransform();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto piece = std::make_unique<SceneObject>(c.name);
+        if (c.withBehaviour) piece->AddComponent<Recorder>();
+        piece->AddComponent<DetachProbe>();
+        if (c.withChild) piece->AdoptChild(std::make_unique<SceneObject>("child")).AddComponent<DetachProbe>();
+        Journal().clear();
+        SceneObject& attached = runtime.Attach(std::move(piece), &holder);
+        EXPECT_TRUE(attached.IsLive());
+        EXPECT_EQ(Journal(), c.expected);
+    }
+}
+
 // Every behaviour of the subtree ends before any component is detached; both go depth first,
 // parents before children, whether or not an object has children or behaviours of its own.
 TEST_F(Lifecycle, DestroyingATreeEndsEveryBehaviourBeforeDetachingAnyComponent) {
