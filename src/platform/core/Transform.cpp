@@ -12,6 +12,14 @@ namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(Transform)
 
+namespace {
+
+// Shared by all transforms (the frame loop has one thread): a scene's first frame works out the
+// matrices of many siblings that differ only in their position.
+KeptTRS keptLocalMatrix;
+
+} // namespace
+
 void Transform::Fields(FieldVisitor& f) {
     if (rotationPending) ConvertEuler();  // the visitor reads the stored rotation
     rotationFromEuler = false;           // and may write it
@@ -58,7 +66,7 @@ const Transform::WorldValues& Transform::Recompute() const {
     const WorldValues* parentWorld = parent ? &parent->World() : nullptr;
     if (parent) parent->descendantsStale = false;  // this child is about to be fresh
     const Quaternion rotation = LocalRotation();
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition, rotation, localScale);
+    const Matrix4x4 local = keptLocalMatrix.Of(localPosition, rotation, localScale);
     cached.matrix = parentWorld ? parentWorld->matrix * local : local;
     cached.rotation = parentWorld ? (parentWorld->rotation * rotation).Normalized() : rotation;
     cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;

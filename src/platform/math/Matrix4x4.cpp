@@ -34,6 +34,18 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     return r;
 }
 
+Matrix4x4 KeptTRS::Of(Vector3 position, Quaternion rotationNow, Vector3 scaleNow) {
+    if (!kept || !Quaternion::Identical(rotationNow, rotation) || !Vector3::Identical(scaleNow, scale)) {
+        rotation = rotationNow;
+        scale = scaleNow;
+        basis = Matrix4x4::TRS(Vector3::Zero(), rotation, scale);
+        kept = true;
+    }
+    Matrix4x4 r = basis;
+    SetColumn(r, 3, position);
+    return r;
+}
+
 Matrix4x4 Matrix4x4::Perspective(float fovYDegrees, float aspect, float zNear, float zFar) {
     float f = 1 / std::tan(fovYDegrees * Mathf::Deg2Rad * 0.5f);
     Matrix4x4 r;

@@ -37,4 +37,19 @@ struct Matrix4x4 {
 
 Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b);
 
+// Matrix4x4::TRS for a caller that builds many matrices in a row with one rotation and scale
+// (the 2000 pieces of a track): the rotation and scale columns are kept from the last call and
+// worked out again only when the rotation or the scale differs in a bit, so every matrix has the
+// bits that TRS gives.
+class KeptTRS {
+public:
+    Matrix4x4 Of(Vector3 position, Quaternion rotation, Vector3 scale);
+
+private:
+    Quaternion rotation;
+    Vector3 scale;
+    Matrix4x4 basis;  // TRS(0, rotation, scale)
+    bool kept = false;
+};
+
 }  // namespace platform

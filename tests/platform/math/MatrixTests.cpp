@@ -3,6 +3,8 @@
 #include "support/MathExpect.h"
 #include "platform/math/Matrix4x4.h"
 
+#include <cstring>
+
 namespace platform {
 namespace {
 
@@ -73,6 +75,36 @@ TEST(Matrix4x4, StorageIsColumnMajor) {
             EXPECT_EQ(t(row, col), counting(col, row));
         }
     EXPECT_EQ(t.Transpose(), counting);
+}
+
+bool SameBits(const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(a.m, b.m, sizeof a.m) == 0; }
+
+// Each call follows the one above it, as siblings follow each other: whatever came before, the
+// matrix has the bits of TRS. The near misses are ones that == takes for the same values.
+TEST(KeptTRS, GivesTheBitsOfTrsWhateverCameBefore) {
+    struct Step {
+        const char* what;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    const Quaternion turn = Quaternion::Euler(0, 10, 0);
+    const Step steps[] = {
+        {"the first", {0, -0.5f, 100}, Quaternion::Identity(), {30, 1, 10}},
+        {"only the position moved", {0, -0.5f, 110}, Quaternion::Identity(), {30, 1, 10}},
+        {"a turn", {0, -0.5f, 110}, turn, {30, 1, 10}},
+        {"a turn a hair further", {0, -0.5f, 110}, Quaternion::Euler(0, 10.001f, 0), {30, 1, 10}},
+        {"the first turn, moved", {4, 0, 0}, turn, {30, 1, 10}},
+        {"a longer piece", {4, 0, 0}, turn, {30, 1, 11}},
+        {"a flat piece", {4, 0, 0}, turn, {0, 1, 11}},
+        {"a flat piece whose zero is negative", {4, 0, 0}, turn, {-0.0f, 1, 11}},
+        {"a rotation not of unit length", {4, 0, 0}, {0, 0.5f, 0, 0.5f}, {1, 1, 1}},
+    };
+    KeptTRS kept;
+    for (const Step& step : steps) {
+        EXPECT_TRUE(SameBits(kept.Of(step.position, step.rotation, step.scale), Matrix4x4::TRS(step.position, step.rotation, step.scale)))
+            << step.what;
+    }
 }
 
 TEST(Matrix4x4, SingularInverseIsZero) {
