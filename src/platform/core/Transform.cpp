@@ -68,12 +68,21 @@ const Transform::WorldValues& Transform::Recompute() const {
     const Quaternion rotation = LocalRotation();
     const Matrix4x4 local = keptLocalMatrix.Of(localPosition, rotation, localScale);
     cached.matrix = parentWorld ? parentWorld->matrix * local : local;
-    cached.rotation = parentWorld ? (parentWorld->rotation * rotation).Normalized() : rotation;
+    if (!parentWorld) cached.rotation = rotation;
+    cached.hasRotation = !parentWorld;
     cached.lossyScale = parentWorld ? Vector3::Scale(parentWorld->lossyScale, localScale) : localScale;
     cached.position = cached.matrix.MultiplyPoint3x4(Vector3::Zero());
     cached.hasInverse = cached.hasBasisNorm = false;
     worldStale = basisStale = false;
     return cached;
+}
+
+// A fresh child's parent is fresh and unchanged since the child's values were worked out, so its
+// rotation now is the one it had then.
+Quaternion Transform::RotationUnderParent() const {
+    cached.rotation = (Parent()->Rotation() * LocalRotation()).Normalized();
+    cached.hasRotation = true;
+    return cached.rotation;
 }
 
 // A root that only moved keeps its matrix's rotation and scale columns: writing the translation

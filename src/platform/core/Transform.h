@@ -47,7 +47,10 @@ public:
 
     Vector3 Position() const { return World().position; }
     void SetPosition(Vector3 world);
-    Quaternion Rotation() const { return World().rotation; }
+    Quaternion Rotation() const {
+        const WorldValues& values = World();
+        return values.hasRotation ? values.rotation : RotationUnderParent();
+    }
     void SetRotation(Quaternion world);
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
@@ -84,11 +87,13 @@ private:
         float basisNorm = 0;
         bool hasInverse = false;
         bool hasBasisNorm = false;
+        bool hasRotation = false;  // a child's is worked out when read: the ground's never is
     };
     const WorldValues& World() const { return worldStale ? Recompute() : cached; }
     const WorldValues& Recompute() const;
     const WorldValues& RecomputeWhole(const Transform* parent) const;  // from the local values and the parent's
     const WorldValues& MoveRoot() const;
+    Quaternion RotationUnderParent() const;
     // Marks the world values of this transform and its subtree stale. A stale transform's
     // subtree is stale already, and so is the subtree of one whose descendants nobody has read
     // since they were last marked, which keeps repeated changes cheap: a walking figure that
