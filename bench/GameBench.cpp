@@ -98,7 +98,8 @@ void FlightFrame(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) game.engine.runtime.StepFixed();
     for (auto _ : state) StepInTheAir(game, baby, state);
 }
-BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond);
+// The whole process's time, as a landing saves, and the preference store saves on its own thread.
+BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 [[noreturn]] void Stop(const char* why) {
     std::fprintf(stderr, "bench: %s\n", why);
@@ -155,7 +156,7 @@ void LaunchedFlightFrame(benchmark::State& state) {
         game.engine.runtime.StepFixed();
     }
 }
-BENCHMARK(LaunchedFlightFrame)->ArgName("idle_s")->Arg(0)->Arg(70)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LaunchedFlightFrame)->ArgName("idle_s")->Arg(0)->Arg(70)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // The first second of a flight as the game flies it, with the crowd by the ramp in view: ten
 // seconds on the start screen let the walkers come in first. Each second is flown from a fresh
@@ -174,7 +175,7 @@ void FlightFrameByTheCrowd(benchmark::State& state) {
         --framesLeft;
     }
 }
-BENCHMARK(FlightFrameByTheCrowd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FlightFrameByTheCrowd)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 // Whole rounds of the bot from a fresh start. The first 60 take a new player from a throw of
 // 200 m to flights of 5 km; 240 run the whole progression, most of it at the farthest flight
@@ -201,7 +202,7 @@ void AutoplayRounds(benchmark::State& state) {
     Game game;
     PlayRounds(state, game);
 }
-// The whole process's time: the preference store saves on a thread of its own.
+// The whole process's time: its saves run on the preference store's own thread.
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasureProcessCPUTime();
 BENCHMARK(AutoplayRounds)->Unit(benchmark::kMillisecond)->Iterations(240)->MeasureProcessCPUTime();
 
