@@ -12,6 +12,7 @@
 #include "platform/render/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/services/ServiceSettings.h"
 #include "platform/ui/UiFrame.h"
 #include "progression/UpgradeController.h"
 #include "screens/StartView.h"
@@ -41,6 +42,7 @@ struct Game {
     explicit Game(const std::filesystem::path& base = std::filesystem::temp_directory_path())
         : folder{(base / "lifespan-bench").string()}, engine({platform::EngineOptions::DefaultDataDir(), folder.path}) {
         platform::Log::SetStderrEnabled(false);
+        platform::ServiceSettings::Reload();  // the settings outlive an engine: take this one's folder
         platform::InstallUi(engine.runtime);
         engine.StartScene(0);
         for (int i = 0; i < 3; ++i) engine.runtime.StepFixed();
