@@ -178,10 +178,6 @@ template <class T> struct Maker<std::vector<T>> {
     }
 };
 
-} // namespace field_detail
-
-namespace field_detail {
-
 template <class T> FieldType MakeWithPlainSize() {
     FieldType t = Maker<T>::Make();
     if constexpr (std::is_trivially_copyable_v<T> && std::is_trivially_copy_assignable_v<T>) t.plainSize = sizeof(T);
