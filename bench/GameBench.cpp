@@ -1,15 +1,16 @@
 // The round's costs headless: building the game scene, one flight frame, and whole rounds of the
 // autoplay bot.
-#include "game/Autoplay.h"
+#include "app/Autoplay.h"
 #include "game/GameController.h"
 #include "game/Player.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/ServiceSettings.h"

@@ -3,8 +3,8 @@
 // devices (scene walk, culling, batching and the 2D list alone) and for the GL devices on Mesa's
 // software renderer in an offscreen SDL window at 540 x 960. Counters are per frame: draw_calls
 // is every GL draw (3D batches and 2D batches), which the game keeps at 30 or fewer.
-#include "platform/render/Draw2D.h"
-#include "platform/render/Draw2DRecorder.h"
+#include "platform/render2d/Draw2D.h"
+#include "platform/render2d/Draw2DRecorder.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"

@@ -1,12 +1,20 @@
-# lifespan_layer(NAME DIR... [EXCLUDE regex] [ONLY regex])
-# One object library per layer, built from every .cpp below the folders. Object libraries keep
-# every translation unit in the link, so component types that register themselves by name from a
-# static initialiser are never dropped by the linker.
+# lifespan_layer(NAME DIRS path... [BELOW layer...] [EXCLUDE regex] [ONLY regex])
+# One object library per layer, built from every .cpp below its paths (folders, or single files)
+# under src/. Object libraries keep every translation unit in the link, so component types that
+# register themselves by name from a static initialiser are never dropped by the linker; their
+# objects reach only the targets that link them directly, so executables link every layer.
+#
+# The layer's include root (build/layers/NAME) holds links to its own paths and to those of the
+# layers below it, and to nothing else: an include of a folder above it fails to compile.
 function(lifespan_layer name)
-  cmake_parse_arguments(L "" "EXCLUDE;ONLY" "" ${ARGN})
+  cmake_parse_arguments(L "" "EXCLUDE;ONLY" "DIRS;BELOW" ${ARGN})
   set(sources "")
-  foreach(dir IN LISTS L_UNPARSED_ARGUMENTS)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  foreach(path IN LISTS L_DIRS)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${path})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${path}/*.cpp)
+    else()
+      string(REGEX REPLACE "\\.h$" ".cpp" found ${CMAKE_SOURCE_DIR}/src/${path})
+    endif()
     list(APPEND sources ${found})
   endforeach()
   if(L_EXCLUDE)
@@ -20,6 +28,30 @@ function(lifespan_layer name)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
   add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
+
+  set(seen ${L_DIRS})
+  foreach(below IN LISTS L_BELOW)
+    get_property(paths TARGET ${below} PROPERTY LIFESPAN_PATHS)
+    list(APPEND seen ${paths})
+  endforeach()
+  list(REMOVE_DUPLICATES seen)
+  set_property(TARGET ${name} PROPERTY LIFESPAN_PATHS ${seen})
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${root})
+  foreach(path IN LISTS seen)
+    string(FIND "${path}" "/" slash REVERSE)
+    if(slash GREATER 0)
+      string(SUBSTRING "${path}" 0 ${slash} folder)
+      if(folder IN_LIST seen)
+        continue()  # already reached through the link of its folder
+      endif()
+    endif()
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${path} ${root}/${path} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${root} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${name} PUBLIC ${L_BELOW})
+  set_property(GLOBAL APPEND PROPERTY LIFESPAN_LAYERS ${name})
 endfunction()

@@ -3,7 +3,7 @@
 #include "modules/build/BuildManifestController.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptFile.h"
-#include "platform/services/LoggingHaptics.h"
+#include "platform/haptics/LoggingHaptics.h"
 
 #include <algorithm>
 #include <cstdio>

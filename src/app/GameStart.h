@@ -3,7 +3,7 @@
 // engine's options from the command line, and the first scene (build index 0, or the one
 // --scene names).
 #include "app/CommandLine.h"
-#include "game/Autoplay.h"
+#include "app/Autoplay.h"
 #include "platform/Engine.h"
 
 #include <optional>

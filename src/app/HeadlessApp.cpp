@@ -1,8 +1,8 @@
 #include "app/HeadlessApp.h"
 
 #include "app/GameStart.h"
-#include "game/Autoplay.h"
-#include "platform/render/Draw2D.h"
+#include "app/Autoplay.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/services/CommandFeed.h"

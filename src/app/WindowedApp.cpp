@@ -2,11 +2,12 @@
 
 #include "app/FrameClock.h"
 #include "app/GameStart.h"
-#include "game/Autoplay.h"
+#include "app/Autoplay.h"
 #include "platform/audio/mixer/MixerAudio.h"
+#include "platform/core/Application.h"
 #include "platform/core/Time.h"
 #include "platform/input/sdl/SdlInput.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/Gl2DRenderer.h"
@@ -15,7 +16,7 @@
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/services/CommandFeed.h"
 #include "platform/services/imgui/ConsoleWindow.h"
-#include "platform/services/sdl/SdlHaptics.h"
+#include "platform/haptics/sdl/SdlHaptics.h"
 #include "platform/ui/UiFrame.h"
 
 #include <iostream>

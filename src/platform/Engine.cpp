@@ -8,8 +8,8 @@
 #include "platform/data/TextAsset.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/Screen.h"
-#include "platform/render/TextureLoader.h"
-#include "platform/services/NoHaptics.h"
+#include "platform/render2d/TextureLoader.h"
+#include "platform/haptics/NoHaptics.h"
 
 #include <cstdlib>
 #include <filesystem>

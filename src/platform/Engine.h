@@ -22,7 +22,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/HapticsDevice.h"
+#include "platform/haptics/HapticsDevice.h"
 
 #include <string>
 

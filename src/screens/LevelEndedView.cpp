@@ -2,10 +2,11 @@
 
 #include "game/GameController.h"
 #include "game/Player.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "progression/PersistableStateController.h"
 #include "progression/UpgradeController.h"
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "progression/UpgradeDatabase.h"
-#include "screens/KorvelButton.h"
+#include "toolkit/KorvelButton.h"
 
 class UpgradeButton final : public platform::Behaviour {
     LIFESPAN_TYPE(UpgradeButton)

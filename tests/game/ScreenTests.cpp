@@ -2,6 +2,7 @@
 #include "game/DistanceLine.h"
 #include "game/Player.h"
 #include "modules/ui/UIViewController.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UiFrame.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/core/Time.h"
-#include "platform/services/RecordingHaptics.h"
+#include "platform/haptics/RecordingHaptics.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The developer sandbox as it ships in data/scenes: it opens on its own, without the services the
 // boot scene makes, its fly camera is the main camera, and the turntable turns the seven looks.
 #include "game/LevelSegment.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Resources.h"

@@ -1,4 +1,5 @@
 #include "platform/animation/Animator.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "scenery/SPAWNER.h"

@@ -3,6 +3,7 @@
 #include "game/Player.h"
 #include "game/RoundWorld.h"
 #include "game/Stretcher.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/PersistableState.h"

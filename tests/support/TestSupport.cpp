@@ -1,7 +1,7 @@
 #include "support/TestSupport.h"
 
 #include "platform/audio/RecordingAudio.h"
-#include "platform/services/RecordingHaptics.h"
+#include "platform/haptics/RecordingHaptics.h"
 
 #include <atomic>
 #include <filesystem>

@@ -7,7 +7,7 @@
 #include "platform/data/Field.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiFrame.h"
@@ -15,7 +15,7 @@
 #include "support/TestSupport.h"
 #include "support/UiClick.h"
 #include "toolkit/DropDownMenu.h"
-#include "toolkit/DropDownMenuToggles.h"
+#include "modules/feedback/DropDownMenuToggles.h"
 
 #include <gtest/gtest.h>
 

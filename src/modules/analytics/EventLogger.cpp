@@ -1,5 +1,6 @@
 #include "modules/analytics/EventLogger.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/AnalyticsClient.h"

@@ -1,5 +1,6 @@
 #include "modules/build/BuildManifestController.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"

@@ -4,7 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
-#include "platform/services/HapticsDevice.h"
+#include "platform/haptics/HapticsDevice.h"
 
 namespace KorvelModules::GameFeedback {
 

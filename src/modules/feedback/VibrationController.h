@@ -5,7 +5,7 @@
 #include "modules/commands/CommandHandlerController.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
-#include "platform/services/Haptics.h"
+#include "platform/haptics/Haptics.h"
 
 namespace KorvelModules::GameFeedback {
 

@@ -4,6 +4,7 @@
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/math/Mathf.h"

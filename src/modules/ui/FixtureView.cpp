@@ -1,7 +1,7 @@
 #include "modules/ui/FixtureView.h"
 
 #include "platform/data/Field.h"
-#include "screens/KorvelButton.h"
+#include "toolkit/KorvelButton.h"
 
 namespace KorvelModules::UI {
 

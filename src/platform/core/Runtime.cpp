@@ -1,3 +1,4 @@
+#include "platform/core/Application.h"
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Behaviour.h"

@@ -13,18 +13,4 @@ struct Time {
     static uint64_t FrameCount() { return Runtime::Current().frameCount; }
 };
 
-struct Application {
-    static void SetTargetFrameRate(int fps) { Runtime::Current().targetFrameRate = fps; }
-    static int TargetFrameRate() { return Runtime::Current().targetFrameRate; }
-    static void Quit() { Runtime::Current().quitRequested = true; }  // the loop ends after this frame
-    static const char* Version();
-};
-
-struct SceneManager {
-    static bool LoadScene(int buildIndex) { return Runtime::Current().LoadScene(buildIndex); }
-    static bool LoadScene(const std::string& name) { return Runtime::Current().LoadScene(name); }
-    static Scene& GetActiveScene() { return Runtime::Current().ActiveScene(); }
-    static Event<void(Scene&)>& SceneLoaded() { return Runtime::Current().sceneLoaded; }
-};
-
 } // namespace platform

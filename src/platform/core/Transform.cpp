@@ -3,7 +3,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/data/Field.h"
 
 #include <cassert>
 #include <cmath>
@@ -19,15 +18,6 @@ namespace {
 KeptTRS keptLocalMatrix;
 
 } // namespace
-
-void Transform::Fields(FieldVisitor& f) {
-    if (rotationPending) ConvertEuler();  // the visitor reads the stored rotation
-    rotationFromEuler = false;           // and may write it
-    f("position", localPosition);
-    f("rotation", localRotation);
-    f("scale", localScale);
-    BasisChanged();  // the visitor may have written any of them
-}
 
 Transform* Transform::Parent() const {
     SceneObject* parent = GetSceneObject().Parent();

@@ -1,7 +1,7 @@
 #include "platform/render/NullRenderDevice.h"
 
 #include "platform/render/Material.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 
 #include <cassert>
 

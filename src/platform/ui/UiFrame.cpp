@@ -1,7 +1,7 @@
 #include "platform/ui/UiFrame.h"
 
 #include "platform/core/Runtime.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/UiRenderer.h"

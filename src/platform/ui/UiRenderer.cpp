@@ -1,7 +1,7 @@
 #include "platform/ui/UiRenderer.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

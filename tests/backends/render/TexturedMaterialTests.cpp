@@ -12,7 +12,7 @@
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "backends/render2d/GlTestContext.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/render/gl/Gl2DRenderer.h"
 #include "backends/render2d/GlTestContext.h"
 

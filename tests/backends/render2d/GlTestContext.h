@@ -4,7 +4,7 @@
 // read back pixel by pixel. When no context can be made, Valid() is false and Problem() says why;
 // the test should then skip.
 #include "platform/math/Color.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,5 @@
 #include "platform/core/Ref.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "support/Recorder.h"
 #include "support/TestSupport.h"

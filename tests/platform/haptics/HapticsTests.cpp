@@ -1,7 +1,7 @@
-#include "platform/services/HapticsDevice.h"
-#include "platform/services/LoggingHaptics.h"
-#include "platform/services/NoHaptics.h"
-#include "platform/services/RecordingHaptics.h"
+#include "platform/haptics/HapticsDevice.h"
+#include "platform/haptics/LoggingHaptics.h"
+#include "platform/haptics/NoHaptics.h"
+#include "platform/haptics/RecordingHaptics.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

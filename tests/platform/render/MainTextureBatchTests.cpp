@@ -2,7 +2,7 @@
 // the texture with its offset and scale when the material has one, nothing when it has none or
 // names an asset that is not a texture, and the values of the frame it was drawn in.
 #include "platform/render/RenderTestScene.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/Draw2D.h"
-#include "platform/render/Draw2DRecorder.h"
+#include "platform/render2d/Draw2D.h"
+#include "platform/render2d/Draw2DRecorder.h"
 #include "support/TestSupport.h"
 
 namespace platform {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/FontAtlasPacker.h"
-#include "platform/render/FontSet.h"
+#include "platform/render2d/FontAtlasPacker.h"
+#include "platform/render2d/FontSet.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/math/Mathf.h"
-#include "platform/render/FontLayout.h"
-#include "platform/render/FontSet.h"
+#include "platform/render2d/FontLayout.h"
+#include "platform/render2d/FontSet.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/FontLayout.h"
-#include "platform/render/FontSet.h"
+#include "platform/render2d/FontLayout.h"
+#include "platform/render2d/FontSet.h"
 #include "support/TestSupport.h"
 
 namespace platform {

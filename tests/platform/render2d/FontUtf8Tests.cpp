@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/FontUtf8.h"
+#include "platform/render2d/FontUtf8.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 #include <stb/stb_image_write.h>
 
 #include "platform/data/Resources.h"
-#include "platform/render/TextureLoader.h"
+#include "platform/render2d/TextureLoader.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/TypeInfo.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "support/TestSupport.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 // textures, labels with their style, group alphas, masks as clips, camera canvases cut to their
 // viewport, and nothing for what is hidden.
 #include "platform/render/Camera.h"
-#include "platform/render/Draw2D.h"
+#include "platform/render2d/Draw2D.h"
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Mask.h"

@@ -11,9 +11,9 @@
 // culling, blending and the scissor test off. GL objects are made on the first Draw; destroy the
 // renderer before the context. If the driver refuses the shader, one message is logged and
 // nothing is drawn.
-#include "platform/render/Draw2DBackend.h"
-#include "platform/render/Draw2DMesh.h"
-#include "platform/render/FontSet.h"
+#include "platform/render2d/Draw2DBackend.h"
+#include "platform/render2d/Draw2DMesh.h"
+#include "platform/render2d/FontSet.h"
 #include "platform/render/gl/Gl2DProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
 

@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace platform {

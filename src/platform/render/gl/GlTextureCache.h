@@ -4,7 +4,7 @@
 // premultiplied by their alpha on the way up, so that linear filtering never darkens edges.
 // Call every function with the context current; destroy the cache before the context.
 #include "platform/core/Object.h"
-#include "platform/render/Texture.h"
+#include "platform/render2d/Texture.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,0 +1,174 @@
+#include "app/Autoplay.h"
+
+#include "game/GameController.h"
+#include "game/LaunchLine.h"
+#include "game/Player.h"
+#include "game/Stretcher.h"
+#include "modules/ui/UIViewController.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "progression/PersistableState.h"
+#include "progression/UpgradeController.h"
+#include "toolkit/KorvelButton.h"
+#include "screens/LevelEndedView.h"
+#include "screens/UpgradeButton.h"
+
+#include <ostream>
+
+using platform::SceneObject;
+
+namespace {
+
+// Screens are copied to the root of the scene.
+SceneObject* FindView(std::string_view name) {
+    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
+        if (root->name == name) return root.get();
+    }
+    return nullptr;
+}
+
+SceneObject* FindIn(SceneObject& object, std::string_view name) {
+    if (object.name == name) return &object;
+    for (const auto& child : object.Children()) {
+        if (SceneObject* found = FindIn(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+const char* const UPGRADE_BUTTONS[] = {"RampUpgrade", "SpeedUpgrade", "EarningsUpgrade"};
+
+std::string Levels() {
+    const PersistableState& s = *PersistableState::Instance();
+    return std::to_string(s.strengthUpgradeLevelIndex) + "/" + std::to_string(s.speedUpgradeLevelIndex) + "/" +
+           std::to_string(s.earningsUpgradeLevelIndex);
+}
+
+} // namespace
+
+std::optional<AutoplaySkill> ParseAutoplaySkill(const std::string& text) {
+    if (text == "perfect") return AutoplaySkill::Perfect;
+    if (text == "good") return AutoplaySkill::Good;
+    if (text == "random") return AutoplaySkill::Random;
+    return std::nullopt;
+}
+
+Autoplay::Autoplay(platform::ScriptedInput& scripted, AutoplaySkill botSkill, int roundCount, uint64_t seed, float timeLimit)
+    : input(scripted), skill(botSkill), rounds(roundCount), roundTimeLimit(timeLimit), random(seed) {}
+
+bool Autoplay::ClickObject(SceneObject& view, const char* name) {
+    SceneObject* object = FindIn(view, name);
+    auto* rect = object ? object->GetComponent<platform::RectTransform>() : nullptr;
+    if (!rect) return false;
+    input.Click(rect->ScreenRect().center());
+    cooldown = 3;
+    return true;
+}
+
+// Learning of each view as it is shown spares two searches of the scene's roots every frame.
+// A controller not watched yet may already show a view, so its screens are first looked for.
+void Autoplay::WatchViews() {
+    auto* controller = KorvelModules::UI::UIViewController::Instance();
+    if (!controller || controller == watched.Get()) return;
+    watched = controller;
+    views->start = FindView("StartView");
+    views->reward = FindView("LevelEndedView");
+    controller->OnViewLoad += [shown = views](KorvelModules::UI::UIView* view) {
+        SceneObject& object = view->GetSceneObject();
+        if (object.name == "StartView") shown->start = &object;
+        if (object.name == "LevelEndedView") shown->reward = &object;
+    };
+}
+
+Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
+    WatchViews();
+    if (played >= rounds && !views->reward) {
+        PrintSummary(out);
+        return State::Finished;
+    }
+    if (platform::Time::TimeSinceStart() - roundStart > roundTimeLimit) {
+        out << "autoplay: round " << played + 1 << " did not end within " << roundTimeLimit << " s of game time" << std::endl;
+        return State::TimedOut;
+    }
+    if (cooldown > 0) {
+        --cooldown;
+        return State::Playing;
+    }
+    if (!GameController::Instance()) return State::Playing;
+    if (SceneObject* reward = views->reward.Get()) OnRewardScreen(*reward, out);
+    else if (SceneObject* start = views->start.Get()) OnStartScreen(*start);
+    else OnRun();
+    return State::Playing;
+}
+
+// Buys the cheapest affordable upgrade, one per visit, then starts the run.
+void Autoplay::OnStartScreen(SceneObject& view) {
+    const char* cheapest = nullptr;
+    int cheapestPrice = 0;
+    for (const char* name : UPGRADE_BUTTONS) {
+        SceneObject* object = FindIn(view, name);
+        auto* button = object ? object->GetComponent<UpgradeButton>() : nullptr;
+        if (!button || !button->GetKorvelButton() || !button->GetKorvelButton()->IsActive()) continue;
+        const int price = UpgradeController::Instance()->GetNextBaseUpgradePrice(button->GetUpgradeType());
+        if (!cheapest || price < cheapestPrice) cheapest = name, cheapestPrice = price;
+    }
+    if (cheapest) {
+        ClickObject(view, cheapest);
+        return;
+    }
+    if (ClickObject(view, "StartButton")) {
+        tapped = false;
+        claimed = false;
+        target = TargetCloseFactor();
+        roundStart = platform::Time::TimeSinceStart();
+    }
+}
+
+int Autoplay::TargetCloseFactor() {
+    switch (skill) {
+    case AutoplaySkill::Perfect: return 1;
+    case AutoplaySkill::Good: return 2;
+    case AutoplaySkill::Random: return random.Range(0, 4);  // 0: never taps, the overshoot launches
+    }
+    return 1;
+}
+
+// Taps when the line will be in the aimed-for zone in the next frame, when the tap lands.
+void Autoplay::OnRun() {
+    Stretcher* stretcher = GameController::Instance()->stretcher.Get();
+    if (tapped || target <= 0 || !stretcher || !stretcher->isRunning || stretcher->speedV.Magnitude() <= 0) return;
+    const platform::Vector3 ahead = stretcher->stretcherLine->GetTransform().Position() +
+                                    platform::Vector3::Forward() * (stretcher->speed * platform::Time::DeltaTime());
+    if (stretcher->launchLine->GetCloseFactor(ahead) != target) return;
+    input.Click({platform::Screen::Width() * 0.5f, platform::Screen::Height() * 0.5f});
+    tapped = true;
+}
+
+void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
+    auto* view = screen.GetComponent<LevelEndedView>();
+    if (claimed || !view) return;
+    if (!rewardShown) {  // its first step works out the reward; a player looks at it a moment
+        rewardShown = true;
+        cooldown = 20;
+        return;
+    }
+    const Player& baby = *GameController::Instance()->player;
+    const float distance = baby.GetTransform().LocalPosition().z;
+    totalDistance += distance;
+    bestDistance = std::max(bestDistance, distance);
+    ++played;
+    out << "round " << played << ": run " << PersistableState::Instance()->totalNumberOfThrows << ", close " << baby.launchCloseFactor
+        << ", distance " << static_cast<int>(distance) << ", years " << static_cast<int>(baby.GetYearsTraveled() * 10) / 10.0f
+        << ", reward " << view->coinsToGive << ", balance " << PersistableState::Instance()->currency + view->coinsToGive
+        << ", levels " << Levels() << std::endl;
+    claimed = true;
+    rewardShown = false;
+    ClickObject(screen, "ClaimButton");
+}
+
+void Autoplay::PrintSummary(std::ostream& out) const {
+    out << "autoplay: " << played << " rounds, mean distance " << static_cast<int>(played ? totalDistance / played : 0) << ", best "
+        << static_cast<int>(bestDistance) << ", balance " << PersistableState::Instance()->currency << ", levels " << Levels() << std::endl;
+}

@@ -1,0 +1,124 @@
+#include "platform/render2d/Draw2DMesh.h"
+
+#include "platform/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Turns the four corners about `pivot` by `degrees` counter-clockwise (y up).
+void Turn(float (&xs)[4], float (&ys)[4], Vector2 pivot, float degrees) {
+    const float radians = degrees * Mathf::Deg2Rad, c = std::cos(radians), s = std::sin(radians);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float dx = xs[corner] - pivot.x, dy = ys[corner] - pivot.y;
+        xs[corner] = pivot.x + dx * c - dy * s;
+        ys[corner] = pivot.y + dx * s + dy * c;
+    }
+}
+
+Draw2DVertex Shading(Color color, float mode, float p0 = 0, float p1 = 0, float p2 = 0) {
+    Draw2DVertex shading;
+    shading.r = color.r * color.a;
+    shading.g = color.g * color.a;
+    shading.b = color.b * color.a;
+    shading.a = color.a;
+    shading.mode = mode;
+    shading.p0 = p0;
+    shading.p1 = p1;
+    shading.p2 = p2;
+    return shading;
+}
+
+Rect Offset(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
+
+bool SameClip(const Draw2DBatch& batch, const Draw2DCommand& command) {
+    return batch.clipped == command.clipped && (!command.clipped || batch.clip == command.clip);
+}
+
+} // namespace
+
+void Draw2DMesh::Build(const Draw2DList& list) {
+    vertices.clear();
+    batches.clear();
+    for (const Draw2DCommand& command : list.Commands()) {
+        switch (command.kind) {
+        case Draw2DKind::Rect:
+        case Draw2DKind::RoundedRect: AddShape(command); break;
+        case Draw2DKind::Image: AddImage(command); break;
+        case Draw2DKind::Text: AddText(command, list.TextOf(command)); break;
+        }
+    }
+}
+
+void Draw2DMesh::AddShape(const Draw2DCommand& command) {
+    const Vector2 half = command.rect.size() * 0.5f;
+    const Draw2DVertex shading = Shading(command.color, SHAPE, half.x, half.y, command.radius);
+    AddQuad(command, nullptr, command.rect, Rect{-half.x, -half.y, half.x * 2, half.y * 2}, shading);
+}
+
+void Draw2DMesh::AddImage(const Draw2DCommand& command) {
+    const Texture* texture = command.texture.Get();
+    if (!texture) return;  // destroyed since it was recorded
+    AddQuad(command, texture, command.rect, command.uv, Shading(command.color, IMAGE));
+}
+
+// Shadow first, then outline, then the fill, so that each lies over the one before.
+void Draw2DMesh::AddText(const Draw2DCommand& command, std::string_view utf8) {
+    Font& font = fonts.Get(command.style.bold);
+    const Texture* atlas = font.Atlas();
+    if (!atlas) return;
+    glyphs.clear();
+    FontLayout::Place(font, utf8, command.rect, command.sizePx, command.style, &glyphs);
+    const TextStyle& style = command.style;
+    const float fieldPerPixel = Font::SDF_PER_PIXEL / 255.0f * Font::ATLAS_EM / command.sizePx;
+    const float blur = 0.5f * fieldPerPixel;  // one screen pixel of antialiasing across the edge
+    const float edge = Font::SDF_ON_EDGE / 255.0f;
+    const float outlineEdge = std::max(edge - style.outlineWidth * fieldPerPixel, blur);
+    const bool outline = style.outlineWidth > 0 && style.outlineColor.a > 0;
+    if (style.shadowOffset != Vector2::Zero() && style.shadowColor.a > 0) {
+        AddGlyphs(command, *atlas, {style.shadowOffset, style.shadowColor, outline ? outlineEdge : edge}, blur);
+    }
+    if (outline) AddGlyphs(command, *atlas, {{}, style.outlineColor, outlineEdge}, blur);
+    if (command.color.a > 0) AddGlyphs(command, *atlas, {{}, command.color, edge}, blur);
+}
+
+void Draw2DMesh::AddGlyphs(const Draw2DCommand& command, const Texture& atlas, const Pass& pass, float blur) {
+    const Draw2DVertex shading = Shading(pass.color, GLYPH, pass.edge, blur);
+    for (const FontQuad& glyph : glyphs) AddQuad(command, &atlas, Offset(glyph.rect, pass.offset), glyph.uv, shading);
+}
+
+void Draw2DMesh::AddQuad(const Draw2DCommand& command, const Texture* texture, Rect rect, Rect uv, const Draw2DVertex& shading) {
+    OpenBatch(command, texture);
+    float xs[4] = {rect.xMin(), rect.xMax(), rect.xMax(), rect.xMin()};
+    float ys[4] = {rect.yMin(), rect.yMin(), rect.yMax(), rect.yMax()};
+    if (command.turn != 0) Turn(xs, ys, command.rect.center(), command.turn);
+    const float us[4] = {uv.xMin(), uv.xMax(), uv.xMax(), uv.xMin()};
+    const float vs[4] = {uv.yMin(), uv.yMin(), uv.yMax(), uv.yMax()};
+    for (int corner = 0; corner < 4; ++corner) {
+        Draw2DVertex vertex = shading;
+        vertex.x = xs[corner];
+        vertex.y = ys[corner];
+        vertex.u = us[corner];
+        vertex.v = vs[corner];
+        vertices.push_back(vertex);
+    }
+    ++batches.back().quadCount;
+}
+
+void Draw2DMesh::OpenBatch(const Draw2DCommand& command, const Texture* texture) {
+    if (!batches.empty()) {
+        Draw2DBatch& open = batches.back();
+        const bool textureFits = !texture || !open.texture || open.texture == texture;
+        if (SameClip(open, command) && textureFits) {
+            if (texture) open.texture = texture;
+            return;
+        }
+    }
+    const auto firstQuad = static_cast<uint32_t>(vertices.size() / 4);
+    batches.push_back({texture, command.clipped, command.clipped ? command.clip : Rect{}, firstQuad, 0});
+}
+
+} // namespace platform

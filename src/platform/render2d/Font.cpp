@@ -1,0 +1,102 @@
+#include "platform/render2d/Font.h"
+
+#include "platform/core/Log.h"
+#include "platform/render2d/FontAtlasPacker.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace platform {
+
+namespace {
+
+// Beyond printable ASCII: what the game's texts and data use (units, names, the diamond counter).
+constexpr char32_t EXTRA_CHARACTERS[] = {U'°', U'×', U'ß', U'à', U'ä', U'ç', U'è', U'é', U'ñ', U'ö',
+                                         U'ü', U'Ä', U'Ö', U'Ü', U'–', U'—', U'•', U'…', U'◆'};
+constexpr char32_t FIRST_PRINTABLE = U' ';
+constexpr char32_t LAST_PRINTABLE = U'~';
+constexpr int ATLAS_WIDTH = 512;  // pixels; the height grows to fit
+constexpr int ATLAS_GAP = 1;      // pixels between glyphs
+
+std::vector<char32_t> AtlasCodepoints() {
+    std::vector<char32_t> codepoints;
+    for (char32_t c = FIRST_PRINTABLE; c <= LAST_PRINTABLE; ++c) codepoints.push_back(c);
+    codepoints.insert(codepoints.end(), std::begin(EXTRA_CHARACTERS), std::end(EXTRA_CHARACTERS));
+    std::sort(codepoints.begin(), codepoints.end());
+    return codepoints;
+}
+
+bool ByCodepoint(const FontGlyph& glyph, char32_t codepoint) { return glyph.codepoint < codepoint; }
+
+// Copies a top-row-first field into the bottom-row-first atlas, as alpha under white.
+void CopyField(const FontSdfBitmap& field, FontAtlasSlot slot, int atlasWidth, int atlasHeight,
+               std::vector<Color32>& pixels) {
+    for (int row = 0; row < field.height; ++row) {
+        const size_t atlasRow = static_cast<size_t>(atlasHeight - 1 - (slot.y + row));
+        for (int column = 0; column < field.width; ++column) {
+            pixels[atlasRow * atlasWidth + slot.x + column].a = field.values[static_cast<size_t>(row) * field.width + column];
+        }
+    }
+}
+
+void PlaceGlyph(FontGlyph& glyph, const FontSdfBitmap& field, FontAtlasSlot slot, int atlasWidth, int atlasHeight) {
+    const float em = Font::ATLAS_EM;
+    glyph.quad = {field.left / em, -(field.top + field.height) / em, field.width / em, field.height / em};
+    glyph.uv = {static_cast<float>(slot.x) / atlasWidth, static_cast<float>(atlasHeight - slot.y - field.height) / atlasHeight,
+                static_cast<float>(field.width) / atlasWidth, static_cast<float>(field.height) / atlasHeight};
+}
+
+} // namespace
+
+Font::Font(std::string filePath) : path(std::move(filePath)) {
+    std::string error;
+    if (face.Load(path, error)) {
+        metrics = face.VerticalMetrics();
+    } else {
+        Log::Warning("font " + path + " could not be loaded (" + error + "); text is measured with a fixed advance and not drawn");
+    }
+    MakeGlyphTable();
+}
+
+float Font::LineHeight() const { return metrics.ascent - metrics.descent + metrics.lineGap; }
+
+void Font::MakeGlyphTable() {
+    glyphs.push_back({0, 0, Loaded() ? face.Advance(0) : FALLBACK_ADVANCE, {}, {}});
+    for (char32_t c : AtlasCodepoints()) {
+        const int index = face.GlyphIndex(c);
+        if (Loaded() && index == 0) continue;  // the face lacks it: it reads as the box
+        glyphs.push_back({c, index, Loaded() ? face.Advance(index) : FALLBACK_ADVANCE, {}, {}});
+    }
+}
+
+const FontGlyph& Font::Glyph(char32_t codepoint) const {
+    auto found = std::lower_bound(glyphs.begin() + 1, glyphs.end(), codepoint, ByCodepoint);
+    return found != glyphs.end() && found->codepoint == codepoint ? *found : glyphs.front();
+}
+
+float Font::Kerning(const FontGlyph& left, const FontGlyph& right) const { return face.Kerning(left.index, right.index); }
+
+const Texture* Font::Atlas() {
+    if (!atlas && Loaded()) BuildAtlas();
+    return atlas.get();
+}
+
+void Font::BuildAtlas() {
+    std::vector<FontSdfBitmap> fields;
+    std::vector<FontAtlasSize> sizes;
+    for (const FontGlyph& glyph : glyphs) {
+        fields.push_back(face.Sdf(glyph.index, ATLAS_EM, SDF_PADDING, SDF_ON_EDGE, SDF_PER_PIXEL));
+        sizes.push_back({fields.back().width, fields.back().height});
+    }
+    const FontAtlasPacking packing = PackFontAtlas(sizes, ATLAS_WIDTH, ATLAS_GAP);
+    std::vector<Color32> pixels(static_cast<size_t>(packing.width) * packing.height, {255, 255, 255, 0});
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        CopyField(fields[i], packing.slots[i], packing.width, packing.height, pixels);
+        PlaceGlyph(glyphs[i], fields[i], packing.slots[i], packing.width, packing.height);
+    }
+    atlas = std::make_unique<Texture>();
+    atlas->name = std::filesystem::path(path).stem().string() + " atlas";
+    atlas->SetPixels(packing.width, packing.height, std::move(pixels));
+}
+
+} // namespace platform
