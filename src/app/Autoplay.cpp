@@ -2,7 +2,6 @@
 
 #include "game/GameController.h"
 #include "game/LaunchLine.h"
-#include "game/Player.h"
 #include "game/Stretcher.h"
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Runtime.h"
@@ -12,9 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "progression/PersistableState.h"
 #include "progression/UpgradeController.h"
-#include "toolkit/KorvelButton.h"
-#include "screens/LevelEndedView.h"
 #include "screens/UpgradeButton.h"
+#include "toolkit/KorvelButton.h"
 
 #include <ostream>
 
@@ -71,8 +69,8 @@ bool Autoplay::ClickObject(SceneObject& view, const char* name) {
 // A controller not watched yet may already show a view, so its screens are first looked for.
 void Autoplay::WatchViews() {
     auto* controller = KorvelModules::UI::UIViewController::Instance();
-    if (!controller || controller == watched.Get()) return;
-    watched = controller;
+    if (!controller || controller == watchedController.Get()) return;
+    watchedController = controller;
     views->start = FindView("StartView");
     views->reward = FindView("LevelEndedView");
     controller->OnViewLoad += [shown = views](KorvelModules::UI::UIView* view) {
@@ -82,8 +80,18 @@ void Autoplay::WatchViews() {
     };
 }
 
+// Each round has a hub of its own; the bot learns of its launch and of its end.
+void Autoplay::WatchRound() {
+    GameController* hub = GameController::Instance();
+    if (!hub || hub == watchedHub.Get()) return;
+    watchedHub = hub;
+    hub->events.OnLaunch.Add(*hub, [shown = views](Launch launch) { shown->launch = launch; });
+    hub->events.OnRoundEnd.Add(*hub, [shown = views](RoundResult result) { shown->result = result; });
+}
+
 Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
     WatchViews();
+    WatchRound();
     if (played >= rounds && !views->reward) {
         PrintSummary(out);
         return State::Finished;
@@ -147,22 +155,19 @@ void Autoplay::OnRun() {
 }
 
 void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
-    auto* view = screen.GetComponent<LevelEndedView>();
-    if (claimed || !view) return;
+    if (claimed) return;
     if (!rewardShown) {  // its first step works out the reward; a player looks at it a moment
         rewardShown = true;
         cooldown = 20;
         return;
     }
-    const Player& baby = *GameController::Instance()->player;
-    const float distance = baby.GetTransform().LocalPosition().z;
-    totalDistance += distance;
-    bestDistance = std::max(bestDistance, distance);
+    const RoundResult& round = views->result;
+    totalDistance += round.distance;
+    bestDistance = std::max(bestDistance, round.distance);
     ++played;
-    out << "round " << played << ": run " << PersistableState::Instance()->totalNumberOfThrows << ", close " << baby.launchCloseFactor
-        << ", distance " << static_cast<int>(distance) << ", years " << static_cast<int>(baby.GetYearsTraveled() * 10) / 10.0f
-        << ", reward " << view->coinsToGive << ", balance " << PersistableState::Instance()->currency + view->coinsToGive
-        << ", levels " << Levels() << std::endl;
+    out << "round " << played << ": run " << round.run << ", close " << views->launch.closeFactor << ", distance "
+        << static_cast<int>(round.distance) << ", years " << static_cast<int>(round.years * 10) / 10.0f << ", reward " << round.reward
+        << ", balance " << PersistableState::Instance()->currency + round.reward << ", levels " << Levels() << std::endl;
     claimed = true;
     rewardShown = false;
     ClickObject(screen, "ClaimButton");

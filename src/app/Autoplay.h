@@ -3,6 +3,7 @@
 // screen it buys the cheapest affordable upgrade until none is affordable and presses start; in
 // the run it taps when the stretcher's line will be in the zone its skill aims for; on the reward
 // screen it notes the round and claims. It is called after every frame.
+#include "game/RoundEvents.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/ScriptedInput.h"
@@ -13,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+class GameController;
 
 namespace KorvelModules::UI {
 class UIViewController;
@@ -32,13 +35,16 @@ public:
     int RoundsPlayed() const { return played; }
 
 private:
-    // The screens the bot acts on, as the view controller shows them. Shared with the
-    // controller's handler, which outlives the bot.
-    struct ShownViews {
+    // The screens the bot acts on, as the view controller shows them, and how the round went, as
+    // the round hub tells it. Shared with the handlers, which may outlive the bot.
+    struct Watched {
         platform::Ref<platform::SceneObject> start, reward;
+        Launch launch;
+        RoundResult result;
     };
 
     void WatchViews();
+    void WatchRound();
     void OnStartScreen(platform::SceneObject& view);
     void OnRun();
     void OnRewardScreen(platform::SceneObject& view, std::ostream& out);
@@ -59,6 +65,7 @@ private:
     bool claimed = false;
     bool rewardShown = false;
     float totalDistance = 0, bestDistance = 0;
-    std::shared_ptr<ShownViews> views = std::make_shared<ShownViews>();
-    platform::Ref<KorvelModules::UI::UIViewController> watched;
+    std::shared_ptr<Watched> views = std::make_shared<Watched>();
+    platform::Ref<KorvelModules::UI::UIViewController> watchedController;
+    platform::Ref<GameController> watchedHub;
 };

@@ -5,8 +5,8 @@
 #include "game/LevelBuilder.h"
 #include "game/Player.h"
 #include "game/Ramp.h"
+#include "game/RoundFeedback.h"
 #include "game/Stretcher.h"
-#include "modules/analytics/EventLogger.h"
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -15,9 +15,8 @@
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
 #include "platform/input/Input.h"
+#include "progression/Balance.h"
 #include "progression/PersistableState.h"
-#include "screens/LevelView.h"
-#include "screens/StartView.h"
 
 using KorvelModules::UI::UIViewController;
 
@@ -51,11 +50,18 @@ void GameController::Awake() {
         return;
     }
     instance = this;
+    RoundFeedback::Connect(*this);
+    OnHubCreated().Invoke(*this);
     if (levelBuilder) levelBuilder->CreateLevel();
 }
 
+platform::Event<void(GameController&)>& GameController::OnHubCreated() {
+    static platform::Event<void(GameController&)> created;
+    return created;
+}
+
 void GameController::Start() {
-    UIViewController::Instance()->ShowView<StartView>(false, 0.5f);
+    events.OnRoundReady.Invoke();
     if (player) player->GetSceneObject().SetActive(false);
     if (distanceLine) distanceLine->GetSceneObject().SetActive(false);
     if (bestLine) bestLine->SetActive(false);
@@ -78,10 +84,13 @@ void GameController::Update() {
     if (distanceLine) distanceLine->UpdateTick();
 }
 
-::LevelView* GameController::LevelView() const { return levelView.Get(); }
-
 void GameController::StartLevel() {
     stretcher->StartRunning();
-    levelView = UIViewController::Instance()->ShowView<::LevelView>(false, 0.5f);
-    EventLogger::LogLevelStarted(PersistableState::Instance()->totalNumberOfThrows + 1);
+    events.OnRoundStarted.Invoke();
+}
+
+void GameController::ClaimReward(int reward) {
+    Balance::Instance()->Earn(reward);
+    events.OnClaim.Invoke(reward);
+    platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().Name());
 }

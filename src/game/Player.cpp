@@ -13,7 +13,6 @@
 #include "platform/render/Camera.h"
 #include "progression/PersistableState.h"
 #include "progression/UpgradeController.h"
-#include "screens/LevelView.h"
 #include "toolkit/AnimationHelper.h"
 
 #include <algorithm>
@@ -115,10 +114,11 @@ platform::Routine Player::StartFlyOut() {
     isFlying = true;
     GameController& hub = *GameController::Instance();
     if (hub.distanceLine) hub.distanceLine->GetSceneObject().SetActive(true);
-    if (LevelView* view = hub.LevelView()) {
-        view->AnimateFeedBackText(launchCloseFactor == 1 ? "PERFECT!" : launchCloseFactor == 2 ? "COOL" : "OK");
-        view->ResetStartTime();
-    }
+    hub.events.OnLiftOff.Invoke(GetLaunch());
+}
+
+Launch Player::GetLaunch() const {
+    return {launchCloseFactor, launchCloseFactor == 1 ? "PERFECT!" : launchCloseFactor == 2 ? "COOL" : "OK"};
 }
 
 // The flight step, in a fixed order.

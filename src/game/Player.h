@@ -3,6 +3,7 @@
 // feedback word), the flight step the round hub runs every frame (gravity, steering, bounds,
 // attitude or tumble), the ageing (one look per age segment), the landing prediction that places
 // the carriage, and the ground and carriage contacts that end the flight.
+#include "game/RoundEvents.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Vector2.h"
@@ -49,6 +50,7 @@ public:
     float hitDistance = 0;
 
     void StartFlying(int newCloseFactor);
+    Launch GetLaunch() const;  // the grade of the last StartFlying
     void UpdateTick();  // every frame, from the round hub
     float GetYearsTraveled() const;
     void SetAgeState(int index);
@@ -69,6 +71,7 @@ private:
     platform::Routine StartFlyOut();
     platform::Routine SlowDownOnGround(float slowDownTime, bool showLandAnimation);
     platform::Routine WaitAndShowLevelEndedView(bool showLandAnimation);
+    RoundResult CountRun();
     void EnterCarriage();
     void TouchGround();
     void LandOnGround();

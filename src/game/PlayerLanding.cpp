@@ -3,24 +3,17 @@
 #include "game/DistanceLine.h"
 #include "game/GameController.h"
 #include "game/Player.h"
-#include "modules/analytics/EventLogger.h"
-#include "modules/feedback/VibrationController.h"
-#include "modules/ui/UIViewController.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider.h"
 #include "progression/PersistableStateController.h"
-#include "screens/LevelEndedView.h"
+#include "progression/UpgradeController.h"
 
 using platform::Quaternion;
 using platform::Vector3;
 
 namespace {
 
-void Tap() {
-    if (auto* vibration = KorvelModules::GameFeedback::VibrationController::Instance()) {
-        vibration->PlayVibration(platform::HapticType::LightImpact);
-    }
-}
+RoundEvents& Events() { return GameController::Instance()->events; }
 
 } // namespace
 
@@ -33,7 +26,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
 }
 
 void Player::EnterCarriage() {
-    Tap();
+    Events().OnCarriageCatch.Invoke();
     babyCarriage->PlaceInCarriage();
     FireOnLook("FallStill");
     pivot->GetTransform().SetParent(babyCarriage->babyTransform.Get(), true);
@@ -49,13 +42,14 @@ void Player::EnterCarriage() {
 void Player::TouchGround() {
     const Vector3 p = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({p.x, startPos.y, p.z});
-    Tap();
     if (numberOfBounces < maxBounces) {
+        Events().OnGroundContact.Invoke(GroundContact::Bounce);
         speedV = Vector3{speedV.x, -speedV.y, speedV.z}.Normalized() * speedV.z * 0.5f;
         isSpinning = true;
         numberOfBounces += 1;
         return;
     }
+    Events().OnGroundContact.Invoke(GroundContact::Landing);
     LandOnGround();
 }
 
@@ -91,12 +85,8 @@ platform::Routine Player::SlowDownOnGround(float slowDownTime, bool showLandAnim
 platform::Routine Player::WaitAndShowLevelEndedView(bool showLandAnimation) {
     if (roundEnded) co_return;
     roundEnded = true;
-    PersistableState& state = *PersistableState::Instance();
-    EventLogger::LogLevelCompleted(state.totalNumberOfThrows + 1);
-    state.totalNumberOfThrows += 1;
-    const float lineZ = GameController::Instance()->distanceLine->GetTransform().LocalPosition().z;
-    if (lineZ > state.bestPosition) state.bestPosition = lineZ;
-    PersistableStateController::Instance()->Save();  // once for both: nothing can run between them
+    const RoundResult result = CountRun();
+    Events().OnRoundEnd.Invoke(result);
     if (showLandAnimation) {
         const Vector3 p = GetTransform().LocalPosition();
         GetTransform().SetLocalPosition({p.x, 0.1f, p.z});
@@ -106,5 +96,17 @@ platform::Routine Player::WaitAndShowLevelEndedView(bool showLandAnimation) {
         pivot->GetTransform().SetLocalRotation(Quaternion::Euler(90, 180, 0));
     }
     co_await platform::Wait::Seconds(1.5f);
-    KorvelModules::UI::UIViewController::Instance()->ShowView<LevelEndedView>(false, 0.5f);
+    Events().OnRewardDue.Invoke(result);
+}
+
+// The run is counted and the best distance kept, saved once for both: nothing can run between them.
+RoundResult Player::CountRun() {
+    PersistableState& state = *PersistableState::Instance();
+    state.totalNumberOfThrows += 1;
+    const float lineZ = GameController::Instance()->distanceLine->GetTransform().LocalPosition().z;
+    if (lineZ > state.bestPosition) state.bestPosition = lineZ;
+    PersistableStateController::Instance()->Save();
+    const float distance = GetTransform().LocalPosition().z;
+    const UpgradeController* upgrades = UpgradeController::Instance();
+    return {distance, GetYearsTraveled(), upgrades ? upgrades->GetIncome(distance) : 0, state.totalNumberOfThrows};
 }

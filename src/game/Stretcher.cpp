@@ -4,13 +4,11 @@
 #include "game/GameController.h"
 #include "game/Player.h"
 #include "game/Ramp.h"
-#include "modules/feedback/VibrationController.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
 #include "platform/input/Input.h"
-#include "screens/LevelView.h"
 #include "toolkit/AnimationHelper.h"
 
 #include <algorithm>
@@ -69,15 +67,15 @@ platform::Routine Stretcher::MoveOntoStrecther() {
     isRunning = true;                                                                                                  // 6
     hub.cameraFollower->ReparentAndFollow(0.5f, &GetSceneObject(), cameraTransform.Get());
     co_await Wait::Seconds(0.35f);
-    if (LevelView* view = hub.LevelView()) view->AnimateReadyText();                                                   // 7
+    hub.events.OnReadyShown.Invoke();                                                                                  // 7
     co_await Wait::Seconds(0.6f);
-    if (LevelView* view = hub.LevelView()) view->AnimateGoText();                                                      // 8
+    hub.events.OnGoShown.Invoke();                                                                                     // 8
     co_await Wait::Seconds(0.15f);
     hub.cameraFollower->GetTransform().SetParent(GetTransform().Parent(), true);                                       // 9
     speedV = Vector3::Forward() * (platform::Time::DeltaTime() * speed);
     co_await Wait::Seconds(0.2f);
     co_await Wait::Seconds(0.2f);
-    if (LevelView* view = hub.LevelView()) view->HideReadyGoText();                                                    // 10
+    hub.events.OnReadyGoHidden.Invoke();                                                                               // 10
     hub.cameraFollower->ReparentAndFollow(2, &GetSceneObject(), cameraTransform.Get());
     co_await Wait::Seconds(0.8f);
     StartRoutine(ShowStretcherLine());                                                                                 // 11
@@ -138,15 +136,12 @@ void Stretcher::ToggleSpeedLinesIfPossible() {
 }
 
 void Stretcher::LaunchBaby(int closeFactor) {
-    if (auto* vibration = KorvelModules::GameFeedback::VibrationController::Instance()) {
-        vibration->PlayVibration(platform::HapticType::LightImpact);
-    }
     GameController& hub = *GameController::Instance();
     hub.player->GetSceneObject().SetActive(true);
     hub.player->GetTransform().SetPosition(babySpawnTransform->Position());
     hub.player->StartFlying(closeFactor);
     StartRoutine(WaitToReparentCamera());
-    if (LevelView* view = hub.LevelView()) view->ShowAge();
+    hub.events.OnLaunch.Invoke(hub.player->GetLaunch());
 }
 
 platform::Routine Stretcher::WaitToReparentCamera() {

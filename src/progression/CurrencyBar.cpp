@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
+#include "progression/Balance.h"
 #include "progression/CurrencyController.h"
 #include "progression/PersistableState.h"
 #include "toolkit/AnimationHelper.h"
@@ -16,6 +17,7 @@ void CurrencyBar::Fields(platform::FieldVisitor& f) {
 
 void CurrencyBar::Start() {
     if (CurrencyController* controller = CurrencyController::Instance()) controller->RegisterCurrencyBar(this);
+    if (Balance* balance = Balance::Instance()) balance->OnBalanceChanged.Add(*this, [this](int32_t) { Wobble(); });
     startScale = pivot->GetTransform().LocalScale();
     UpdateDiamondLabel();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The on-screen diamond balance: a label inside a pivot that wobbles when the balance changes.
+// Every bar follows the balance's owner, so whatever screen it is on it shows the stored balance.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/math/Curve.h"

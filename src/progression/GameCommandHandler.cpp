@@ -4,6 +4,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/Prefs.h"
+#include "progression/Balance.h"
 #include "progression/PersistableStateController.h"
 
 void GameCommandHandler::ConsoleCommands(platform::ConsoleCommands& commands) {
@@ -18,8 +19,7 @@ void GameCommandHandler::ClearPlayerPrefs() {
 }
 
 void GameCommandHandler::SetCurrencyAmount(int currencyAmount) {
-    PersistableState::Instance()->currency = currencyAmount;
-    PersistableStateController::Instance()->Save();
+    if (Balance* balance = Balance::Instance()) balance->Set(currencyAmount);
     ReloadScene();
 }
 

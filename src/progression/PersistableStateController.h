@@ -1,6 +1,7 @@
 #pragma once
 // Loads the saved progress once at start-up and writes it back when a caller asks. It knows
 // nothing about what the fields mean. A plain service object for the whole process.
+#include "progression/Balance.h"
 #include "progression/PersistableState.h"
 
 #include <memory>
@@ -16,6 +17,7 @@ public:
     static PersistableStateController* Instance() { return instance.get(); }
 
     PersistableState& State() { return *persistableState; }
+    Balance& CurrentBalance() { return balance; }  // the balance's one owner; change it only there
     void Save();
 
 private:
@@ -23,5 +25,6 @@ private:
     void Load();
 
     std::unique_ptr<PersistableState> persistableState;
+    Balance balance{*this};
     static inline std::unique_ptr<PersistableStateController> instance;
 };

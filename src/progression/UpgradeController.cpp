@@ -76,6 +76,7 @@ void UpgradeController::IncreaseLevelIndex(UpgradeType upgradeType) {
         *level += 1;
     }
     PersistableStateController::Instance()->Save();
+    OnUpgradePurchased.Invoke(upgradeType, GetCurrentLevelIndex(upgradeType));
 }
 
 void UpgradeController::UpdateProperties() {

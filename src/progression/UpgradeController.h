@@ -14,6 +14,7 @@ public:
 
     platform::Ref<UpgradeDatabase> upgradeDatabase;
     platform::Event<void()> OnUpdateProperties;
+    platform::Event<void(UpgradeType, int)> OnUpgradePurchased;  // the upgrade and its new level index, once saved
 
     float CurrentRampSpeed() const { return currentRampSpeed; }
     float CurrentSpeed() const { return currentSpeed; }

@@ -2,7 +2,6 @@
 
 #include "game/GameController.h"
 #include "game/LaunchLine.h"
-#include "game/Player.h"
 #include "game/Stretcher.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -25,11 +24,6 @@ bool StretcherLineInLaunchZone() {
     return stretcher->launchLine->GetCloseFactor(stretcher->stretcherLine->GetTransform().Position()) >= 1;
 }
 
-bool BabyLaunched() {
-    const GameController* hub = GameController::Instance();
-    return hub && hub->player && hub->player->IsFlying();
-}
-
 } // namespace
 
 void FirstRoundTutorial::Fields(platform::FieldVisitor& f) {
@@ -49,12 +43,13 @@ void FirstRoundTutorial::Start() {
         SetEnabled(false);
         return;
     }
+    if (GameController* hub = GameController::Instance()) hub->events.OnLiftOff.Add(*this, [this](Launch) { launched = true; });
     if (!waitForLaunchZone) SwitchOn();
 }
 
 void FirstRoundTutorial::Update() {
     if (!showing && StretcherLineInLaunchZone()) SwitchOn();
-    if (showing && BabyLaunched()) {
+    if (showing && launched) {
         hand->StopShowingHand();
         showing = false;
         SetEnabled(false);

@@ -26,4 +26,5 @@ private:
     float whenToShowHandAgain = 1.5f;
     bool waitForLaunchZone = false;
     bool showing = false;
+    bool launched = false;  // the baby has left the stretcher
 };

@@ -2,12 +2,10 @@
 
 #include "game/GameController.h"
 #include "game/Player.h"
-#include "platform/core/SceneManager.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
 #include "platform/render2d/Texture.h"
-#include "progression/PersistableStateController.h"
 #include "progression/UpgradeController.h"
 
 LIFESPAN_REGISTER_COMPONENT(LevelEndedView)
@@ -46,8 +44,4 @@ void LevelEndedView::Update() {
     if (mask) mask->SetEnabled(true);
 }
 
-void LevelEndedView::ClaimButtonClicked() {
-    PersistableState::Instance()->currency += coinsToGive;
-    PersistableStateController::Instance()->Save();
-    platform::SceneManager::LoadScene(platform::SceneManager::GetActiveScene().Name());
-}
+void LevelEndedView::ClaimButtonClicked() { GameController::Instance()->ClaimReward(coinsToGive); }

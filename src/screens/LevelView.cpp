@@ -62,6 +62,20 @@ std::string LevelView::DistanceText(float z) {
     return "Distance: " + std::to_string(platform::Mathf::RoundToInt(z)) + " ";
 }
 
+void LevelView::Awake() {
+    GameController* hub = GameController::Instance();
+    if (!hub) return;
+    RoundEvents& events = hub->events;
+    events.OnReadyShown.Add(*this, [this] { AnimateReadyText(); });
+    events.OnGoShown.Add(*this, [this] { AnimateGoText(); });
+    events.OnReadyGoHidden.Add(*this, [this] { HideReadyGoText(); });
+    events.OnLaunch.Add(*this, [this](Launch) { ShowAge(); });
+    events.OnLiftOff.Add(*this, [this](Launch launch) {
+        AnimateFeedBackText(launch.grade);
+        ResetStartTime();
+    });
+}
+
 void LevelView::Start() {
     startTime = platform::Time::TimeSinceStart();
     HideReadyGoText();

@@ -1,8 +1,8 @@
 #pragma once
 // The in-run display: the ready and go texts while the stretcher starts, the one-word judgement
 // of the launch, and, while the baby flies, its distance, flight time, speed, height and years.
-// It computes nothing about the game: it reads the baby every frame and writes a text again
-// only when the figure it shows changes.
+// It follows the round hub's events for the moments, computes nothing about the game, reads the
+// baby every frame and writes a text again only when the figure it shows changes.
 #include "modules/ui/UIView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ShownText.h"
@@ -36,6 +36,7 @@ public:
     static std::string OneDecimal(float value);
 
     void Fields(platform::FieldVisitor& f) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 

@@ -2,8 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
-#include "progression/CurrencyController.h"
-#include "progression/PersistableState.h"
+#include "progression/Balance.h"
 #include "progression/UpgradeController.h"
 
 LIFESPAN_REGISTER_COMPONENT(UpgradeButton)
@@ -41,15 +40,14 @@ void UpgradeButton::UpdateState() {
 bool UpgradeButton::CanPurchase() const {
     const UpgradeController& upgrades = *UpgradeController::Instance();
     if (upgrades.IsMaxedOut(upgradeType)) return false;
-    return PersistableState::Instance()->currency >= upgrades.GetNextBaseUpgradePrice(upgradeType);
+    return Balance::Instance()->Amount() >= upgrades.GetNextBaseUpgradePrice(upgradeType);
 }
 
 void UpgradeButton::Purchase() {
     UpgradeController& upgrades = *UpgradeController::Instance();
-    PersistableState::Instance()->currency -= upgrades.GetNextBaseUpgradePrice(upgradeType);
+    Balance::Instance()->Spend(upgrades.GetNextBaseUpgradePrice(upgradeType));  // every balance on screen follows
     upgrades.IncreaseLevelIndex(upgradeType);
     upgrades.UpdateProperties();
-    if (CurrencyController* currency = CurrencyController::Instance()) currency->UpdateCurrencyBarIfPossible();
 }
 
 void UpgradeButton::ApplyPresentation() {

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(Flight, TheRoundStartsOnTheStartScreenWithTheBabyHidden) {
-    EXPECT_EQ(world.Hub().LevelView(), nullptr);
+    EXPECT_EQ(world.Hud(), nullptr);
     EXPECT_FALSE(baby.GetSceneObject().ActiveSelf());
     EXPECT_FALSE(world.Hub().distanceLine->GetSceneObject().ActiveSelf());
     EXPECT_FALSE(world.Hub().bestLine->ActiveSelf()) << "a fresh save has no best";

@@ -10,4 +10,9 @@ RoundWorld::RoundWorld() {
     Step(3);  // boot creates the services and loads the game scene; the round's first steps run
 }
 
+LevelView* RoundWorld::Hud() {
+    platform::SceneObject* view = engine.runtime.ActiveScene().Find("LevelView");
+    return view ? view->GetComponent<LevelView>() : nullptr;
+}
+
 } // namespace testing_support

@@ -67,7 +67,7 @@ TEST_F(Screens, TheStartButtonStartsTheRunAndRemovesTheStartScreen) {
     ASSERT_TRUE(ClickUi(world, "StartButton"));
     world.Step();
     EXPECT_EQ(world.engine.runtime.ActiveScene().Find("StartView"), nullptr);
-    ASSERT_NE(world.Hub().LevelView(), nullptr);
+    ASSERT_NE(world.Hud(), nullptr);
     EXPECT_TRUE(world.log.Contains("GameAnalytics_LogLevelStarted: 00001"));
 }
 
@@ -120,7 +120,7 @@ TEST(HudTexts, TheFlightFiguresUseTheirLabelsEveryFrame) {
     baby.GetSceneObject().SetActive(true);
     baby.StartFlying(1);
     world.StepUntil([&] { return baby.IsFlying(); }, 1);
-    LevelView& view = *world.Hub().LevelView();
+    LevelView& view = *world.Hud();
     for (int frame = 0; frame < 90 && baby.IsFlying(); ++frame) {
         world.Step();
         const platform::Vector3 p = baby.GetTransform().LocalPosition();

@@ -40,7 +40,7 @@ TEST(FirstRoundTutorial, ANewPlayerSeesTheHandOnTheStartScreenAndInTheFirstLaunc
     EXPECT_NEAR(HandAlpha(*onStart), 1, 1e-4f);
 
     ASSERT_TRUE(testing_support::ClickUi(world, "StartButton"));
-    FirstRoundTutorial* inRun = TutorialIn(world.Hub().LevelView()->GetSceneObject());
+    FirstRoundTutorial* inRun = TutorialIn(world.Hud()->GetSceneObject());
     ASSERT_NE(inRun, nullptr);
     bool shownBeforeTheZone = false;
     ASSERT_TRUE(world.StepUntil([&] {
@@ -73,7 +73,7 @@ TEST(FirstRoundTutorial, AReturningPlayerNeverSeesTheHand) {
     EXPECT_FALSE(onStart->IsShowing());
 
     ASSERT_TRUE(testing_support::ClickUi(world, "StartButton"));
-    FirstRoundTutorial* inRun = TutorialIn(world.Hub().LevelView()->GetSceneObject());
+    FirstRoundTutorial* inRun = TutorialIn(world.Hud()->GetSceneObject());
     ASSERT_TRUE(world.StepUntil([&] { return StretcherInZone(world); }, 20));
     world.Step(15);
     EXPECT_FALSE(inRun->IsShowing());

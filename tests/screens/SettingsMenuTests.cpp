@@ -57,7 +57,7 @@ TEST_F(SettingsMenus, TheStartGearUnfoldsKeepsOpenForItsOptionsAndFoldsAsTheRunS
     EXPECT_TRUE(StartGear().IsCollapsed()) << "the press folds it";
     world.engine.script.ReleaseMouse(start);
     world.Step();
-    EXPECT_NE(world.Hub().LevelView(), nullptr) << "and its click starts the run";
+    EXPECT_NE(world.Hud(), nullptr) << "and its click starts the run";
 }
 
 TEST_F(SettingsMenus, TheRewardMenuShowsAndFlipsTheChoicesTheStartScreenStores) {
