@@ -16,6 +16,7 @@
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/UiFrame.h"
 #include "progression/UpgradeController.h"
+#include "screens/LevelView.h"
 #include "screens/StartView.h"
 
 #include <benchmark/benchmark.h>
@@ -109,9 +110,10 @@ BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
     std::abort();
 }
 
-StartView* FindStartView() {
+template <class View>
+View* FindView() {
     for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
-        if (auto* view = root->GetComponent<StartView>()) return view;
+        if (auto* view = root->GetComponent<View>()) return view;
     }
     return nullptr;
 }
@@ -120,12 +122,11 @@ StartView* FindStartView() {
 // opens in the first frame and listens from its own first frame. The press closes the start
 // screen and opens the HUD.
 void PressStart(platform::Runtime& runtime) {
-    GameController& hub = *GameController::Instance();
-    for (int i = 0; i < 60 && !hub.LevelView(); ++i) {
-        if (StartView* view = FindStartView()) view->startLevelButton->onClick.Invoke();
-        if (!hub.LevelView()) runtime.StepFixed();
+    for (int i = 0; i < 60 && !FindView<LevelView>(); ++i) {
+        if (StartView* view = FindView<StartView>()) view->startLevelButton->onClick.Invoke();
+        if (!FindView<LevelView>()) runtime.StepFixed();
     }
-    if (!hub.LevelView()) Stop("the start button did not start the run");
+    if (!FindView<LevelView>()) Stop("the start button did not start the run");
 }
 
 // A fresh round: at least `idleFrames` on the start screen, then the run started by the start

@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/UiFrame.h"
+#include "progression/Balance.h"
+#include "progression/CurrencyBar.h"
 #include "progression/PersistableState.h"
 #include "progression/UpgradeController.h"
 #include "screens/LevelEndedView.h"
@@ -63,6 +65,33 @@ TEST_F(Screens, AMaxedUpgradeShowsMaxAndTheLastLevel) {
     EXPECT_FALSE(ramp.GetKorvelButton()->IsActive()) << "whatever the balance";
 }
 
+// The bar on the start screen is the one a player reads; the game scene has no registry for it.
+TEST_F(Screens, TheBalanceBarShowsTheStoredBalanceAfterEveryPurchase) {
+    Balance::Instance()->Set(100);
+    world.Step();
+    const TextLabel& bar = *world.engine.runtime.ActiveScene().Find("StartView")->GetComponentInChildren<CurrencyBar>()->currencyLabel;
+    EXPECT_EQ(bar.Text(), "100") << "a change while the bar is on screen";
+    ASSERT_TRUE(ClickUi(world, "RampUpgrade"));
+    EXPECT_EQ(PersistableState::Instance()->strengthUpgradeLevelIndex, 1);
+    EXPECT_EQ(bar.Text(), "85");
+    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":85,"), std::string::npos);
+
+    Balance::Instance()->Set(10000000);
+    for (int purchase = 0; purchase < 200; ++purchase) {
+        const char* affordable = nullptr;
+        for (const char* name : {"RampUpgrade", "SpeedUpgrade", "EarningsUpgrade"}) {
+            if (Button(name).GetKorvelButton()->IsActive()) affordable = name;
+        }
+        if (!affordable) break;
+        ASSERT_TRUE(ClickUi(world, affordable));
+    }
+    for (UpgradeType type : {UpgradeType::Ramp, UpgradeType::Speed, UpgradeType::Earnings}) {
+        EXPECT_TRUE(UpgradeController::Instance()->IsMaxedOut(type));
+    }
+    EXPECT_LT(PersistableState::Instance()->currency, 10000000);
+    EXPECT_EQ(bar.Text(), std::to_string(PersistableState::Instance()->currency)) << "after maxing every upgrade";
+}
+
 TEST_F(Screens, TheStartButtonStartsTheRunAndRemovesTheStartScreen) {
     ASSERT_TRUE(ClickUi(world, "StartButton"));
     world.Step();
@@ -79,9 +108,10 @@ TEST_F(Screens, TheRewardIsTheIncomeOfTheFinalDistanceAndTheClaimSavesAndReloads
     EXPECT_EQ(view->coinAmount->Text(), "$20");
     EXPECT_EQ(view->coinAmountBackCopy->Text(), "$20");
     Ref<Player> oldBaby(&baby);
+    Balance::Instance()->Set(7);
     ASSERT_TRUE(ClickUi(world, "ClaimButton"));
-    EXPECT_EQ(PersistableState::Instance()->currency, 20);
-    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":20,"), std::string::npos);
+    EXPECT_EQ(PersistableState::Instance()->currency, 27) << "the reward is added to the balance";
+    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":27,"), std::string::npos);
     world.Step();
     EXPECT_FALSE(oldBaby) << "the next round is a fresh load";
 }
