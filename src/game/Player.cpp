@@ -47,7 +47,7 @@ void Player::Awake() {
 }
 
 void Player::Start() {
-    if (UpgradeController* upgrades = UpgradeController::Instance()) upgrades->OnUpdateProperties += [this] { UpdateCarriagePosition(); };
+    if (UpgradeController* upgrades = UpgradeController::Instance()) upgrades->OnUpdateProperties.Add(*this, [this] { UpdateCarriagePosition(); });
     UpdateCarriagePosition();
 }
 

@@ -29,7 +29,7 @@ void Ramp::RefreshRail(platform::RailTiler& rail) {
     rail.SetEnabled(true);
 }
 
-void Ramp::Start() { UpgradeController::Instance()->OnUpdateProperties += [this] { UpdateRampHeight(); }; }
+void Ramp::Start() { UpgradeController::Instance()->OnUpdateProperties.Add(*this, [this] { UpdateRampHeight(); }); }
 
 void Ramp::UpdateRampHeight() {
     SetRampHeight();

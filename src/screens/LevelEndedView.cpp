@@ -19,7 +19,7 @@ void LevelEndedView::Fields(platform::FieldVisitor& f) {
 }
 
 void LevelEndedView::Start() {
-    claimButton->onClick += [this] { ClaimButtonClicked(); };
+    claimButton->onClick.Add(*this, [this] { ClaimButtonClicked(); });
     // The pattern scrolls without end, so it is sampled as a repeating tile.
     platform::Material* material = starBackground ? starBackground->GetMaterial() : nullptr;
     if (auto* stars = material ? dynamic_cast<platform::Texture*>(material->MainTexture()) : nullptr) {

@@ -15,7 +15,7 @@ void StartView::Fields(platform::FieldVisitor& f) {
 }
 
 void StartView::Start() {
-    startLevelButton->onClick += [this] { StartLevelButtonPressed(); };
+    startLevelButton->onClick.Add(*this, [this] { StartLevelButtonPressed(); });
     strengthButton->Initialize(UpgradeType::Ramp);
     speedButton->Initialize(UpgradeType::Speed);
     earningsButton->Initialize(UpgradeType::Earnings);

@@ -24,7 +24,7 @@ void UpgradeButton::Initialize(UpgradeType initUpgradeType) {
     upgradeType = initUpgradeType;
     korvelButton = GetComponent<KorvelButton>();
     korvelButton->Initialize([this] { Purchase(); }, [this] { return CanPurchase(); });
-    korvelButton->OnPress += [this] { UpdateState(); };
+    korvelButton->OnPress.Add(*this, [this] { UpdateState(); });
     UpdateState();
     ApplyPresentation();
 }

@@ -22,9 +22,7 @@ void KorvelButton::Start() {
         platform::Log::Warning("KorvelButton on \"" + GetSceneObject().name + "\" has no Button on the same object; it cannot be clicked");
         return;
     }
-    button->onClick += [self = platform::Ref<KorvelButton>(this)] {
-        if (self) self->OnButtonPressed();
-    };
+    button->onClick.Add(*this, [this] { OnButtonPressed(); });
 }
 
 void KorvelButton::Update() { UpdateState(); }

@@ -21,7 +21,7 @@ void SoundToggle::Start() {
         return;
     }
     SetImage();
-    toggleButton->onClick += [this] { Toggle(); };
+    toggleButton->onClick.Add(*this, [this] { Toggle(); });
 }
 
 void SoundToggle::SetImage() { ShowToggleSprite(*toggleButton, SoundController::Instance()->IsSoundsEnabled(), soundOn, soundOff); }

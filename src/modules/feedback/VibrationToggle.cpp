@@ -22,7 +22,7 @@ void VibrationToggle::Start() {
         return;
     }
     SetImage();
-    toggleButton->onClick += [this] { Toggle(); };
+    toggleButton->onClick.Add(*this, [this] { Toggle(); });
 }
 
 void VibrationToggle::SetImage() { ShowToggleSprite(*toggleButton, VibrationController::Instance()->IsVibrationsEnabled(), vibrationsOn, vibrationsOff); }

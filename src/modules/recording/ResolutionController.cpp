@@ -35,15 +35,11 @@ ResolutionController* ResolutionController::Create(UI::UIViewController* uiViewC
 void ResolutionController::Initialize(UI::UIViewController* uiViewController) {
     platform::DontDestroyOnLoad(GetSceneObject());
     instance = this;
-    platform::SceneManager::SceneLoaded() += [self = platform::Ref<ResolutionController>(this)](platform::Scene&) {
-        if (self) self->OnSceneLoaded();
-    };
+    platform::SceneManager::SceneLoaded().Add(*this, [this](platform::Scene&) { OnSceneLoaded(); });
     resolutionType = ResolutionType::standard;
     SpawnHelperCameras();
     if (uiViewController) {
-        uiViewController->OnViewLoad += [self = platform::Ref<ResolutionController>(this)](UI::UIView* view) {
-            if (self) self->AdjustCanvasToMainUICamera(view);
-        };
+        uiViewController->OnViewLoad.Add(*this, [this](UI::UIView* view) { AdjustCanvasToMainUICamera(view); });
     }
     ChangeResolution(ResolutionType::standard);
 }

@@ -31,9 +31,8 @@ void AnimatedButton::Start() {
     bottomStartOffsetMax = bottom->OffsetMax();
     startOverlayColor = overlay->GetColor();
     HideOverlay(true);
-    const platform::Ref<AnimatedButton> self(this);
-    korvelButton->OnPress += [self] { if (self) self->AnimateButtonPress(); };
-    korvelButton->OnIsActiveChange += [self](bool isActive) { if (self) self->CanBePressed(isActive); };
+    korvelButton->OnPress.Add(*this, [this] { AnimateButtonPress(); });
+    korvelButton->OnIsActiveChange.Add(*this, [this](bool isActive) { CanBePressed(isActive); });
     SetActiveState(korvelButton->IsActive());
 }
 
