@@ -4,17 +4,35 @@
 #include "platform/audio/WavLoader.h"
 #include "platform/core/Log.h"
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/data/TextAsset.h"
+#include "platform/haptics/NoHaptics.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/Screen.h"
 #include "platform/render2d/TextureLoader.h"
-#include "platform/haptics/NoHaptics.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 namespace platform {
+namespace {
+
+// A name that is listed already is left out: its build index would load the first one, and a
+// boot scene that starts "the next scene" would then start itself again every frame.
+void AddBuildScene(std::vector<std::string>& scenes, const Json& entry, const std::string& at) {
+    const std::string name = entry.is_string() ? entry.get<std::string>() : "";
+    if (!Resources::IsPlainName(name)) {
+        Log::Warning(at + "expected a scene name (a file name of scenes/ without \".json\"), found " + DescribeJson(entry) + "; left out");
+    } else if (std::find(scenes.begin(), scenes.end(), name) != scenes.end()) {
+        Log::Warning(at + "\"" + name + "\" is listed already; left out");
+    } else {
+        scenes.push_back(name);
+    }
+}
+
+} // namespace
 
 std::string EngineOptions::DefaultDataDir() {
     if (const char* dir = std::getenv("LIFESPAN_DATA_DIR"); dir && *dir) return dir;
@@ -62,16 +80,13 @@ void Engine::SetHaptics(std::unique_ptr<Haptics> backend) { haptics.SetBackend(s
 void Engine::ReadBuildList() {
     const std::string path = options.dataDir + "/scenes/build.json";
     std::optional<std::string> text = resources.LoadText("scenes/build.json");
-    Json list = text ? Json::parse(*text, nullptr, false) : Json();
+    Json list = text ? ParseJsonText(*text) : Json();
     auto scenes = list.is_object() ? list.find("scenes") : list.end();
     if (scenes == list.end() || !scenes->is_array()) {
         Log::Warning(path + ": expected {\"scenes\": [names in build order]}; no scenes can be loaded");
         return;
     }
-    for (const Json& name : *scenes) {
-        if (name.is_string()) runtime.buildScenes.push_back(name.get<std::string>());
-        else Log::Warning(path + ": scenes: expected scene names, found " + DescribeJson(name));
-    }
+    for (size_t i = 0; i < scenes->size(); ++i) AddBuildScene(runtime.buildScenes, (*scenes)[i], path + ": scenes[" + std::to_string(i) + "]: ");
 }
 
 bool Engine::StartScene(int buildIndex) {

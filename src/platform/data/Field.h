@@ -20,6 +20,8 @@
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -48,10 +50,12 @@ struct FieldType {
     void* (*at)(void* list, size_t index) = nullptr;
     // Record: its own field list.
     void (*visit)(void* record, FieldVisitor& visitor) = nullptr;
-    // Enum: value as an integer, and its names when the type declares them.
+    // Int and Enum: value as an integer; Enum: its names when the type declares them.
     int (*getInt)(const void* field) = nullptr;
     void (*setInt)(void* field, int value) = nullptr;
     const std::vector<EnumName>* enumNames = nullptr;
+    // Int and Enum: the values that setInt can store unchanged; data outside them is refused.
+    long long minInt = 0, maxInt = 0;
     // Ref, List or Record that may hold a reference to a scene object, a transform or a
     // component: the only targets that a copy of a tree has copies of. A reference to an asset
     // is never one.
@@ -101,12 +105,19 @@ template <class T> constexpr FieldKind KindOf() {
     else static_assert(sizeof(T) == 0, "this field type cannot be listed: add it to FieldKind");
 }
 
+// The values of T that also fit the int that getInt and setInt pass.
+template <class T> void SetIntRange(FieldType& t) {
+    t.minInt = std::max<long long>(std::numeric_limits<T>::min(), std::numeric_limits<int>::min());
+    t.maxInt = static_cast<long long>(std::min<unsigned long long>(std::numeric_limits<T>::max(), std::numeric_limits<int>::max()));
+}
+
 template <class T> struct Maker {
     static FieldType Make() {
         FieldType t{KindOf<T>(), &Copy<T>};
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
             t.getInt = [](const void* f) { return static_cast<int>(*static_cast<const T*>(f)); };
             t.setInt = [](void* f, int v) { *static_cast<T*>(f) = static_cast<T>(v); };
+            SetIntRange<T>(t);
         }
         return t;
     }
@@ -120,6 +131,7 @@ struct Maker<T> {
         t.getInt = [](const void* f) { return static_cast<int>(*static_cast<const T*>(f)); };
         t.setInt = [](void* f, int v) { *static_cast<T*>(f) = static_cast<T>(v); };
         t.enumNames = EnumNames<T>::Get();
+        SetIntRange<std::underlying_type_t<T>>(t);
         return t;
     }
 };

@@ -4,6 +4,8 @@
 #include "platform/math/Color32.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -11,11 +13,33 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
+// A number that a float holds (finite): anything larger would become infinite, or undefined.
+bool ReadFloat(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+// A whole number within [low, high]; numbers too large for any integer type are out as well.
+bool ReadWhole(const json& value, long long low, long long high, long long& out) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<unsigned long long>();
+        if (number > static_cast<unsigned long long>(high)) return false;
+        out = static_cast<long long>(number);
+    } else if (value.is_number_integer()) {
+        out = value.get<long long>();
+    } else {
+        return false;
+    }
+    return out >= low && out <= high;
+}
+
 bool ReadFloats(const json& value, float* out, size_t minCount, size_t maxCount) {
     if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
     for (size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
+        if (!ReadFloat(value[i], out[i])) return false;
     }
     return true;
 }
@@ -58,21 +82,25 @@ bool ReadCurve(const json& value, Curve& curve, JsonReadContext& context, const 
     if (text == "linear") curve = Curve::Linear();
     else if (text == "easeInOut") curve = Curve::EaseInOut();
     else if (text.starts_with("@") && context.findCurve) {
-        const Curve* named = context.findCurve(text.substr(1));
-        if (!named) {
-            context.Error(path, "no curve resource named \"" + text.substr(1) + "\"");
-            return true;  // reported; keep the start value
-        }
-        curve = *named;
+        const Curve* named = context.findCurve(text.substr(1), path);
+        if (named) curve = *named;  // else reported; the start value stays
     } else {
         return false;
     }
     return true;
 }
 
+bool IsNamedValue(const FieldType& type, long long number) {
+    return std::any_of(type.enumNames->begin(), type.enumNames->end(), [number](const EnumName& e) { return e.value == number; });
+}
+
+// A named enumeration takes only its named values, by name or number: code may index tables
+// by them.
 bool ReadEnum(const json& value, void* field, const FieldType& type) {
-    if (value.is_number_integer()) {
-        type.setInt(field, value.get<int>());
+    if (long long number = 0; value.is_number()) {
+        if (!ReadWhole(value, type.minInt, type.maxInt, number)) return false;
+        if (type.enumNames && !IsNamedValue(type, number)) return false;
+        type.setInt(field, static_cast<int>(number));
         return true;
     }
     if (!value.is_string() || !type.enumNames) return false;
@@ -110,18 +138,26 @@ bool ReadList(const json& value, void* field, const FieldType& type, JsonReadCon
     return true;
 }
 
-const char* Expected(const FieldType& type) {
+// ": Calm (0), Happy (1)" for an enumeration that names its values, else nothing.
+std::string NamedValues(const FieldType& type) {
+    if (!type.enumNames) return "";
+    std::string list;
+    for (const EnumName& entry : *type.enumNames) list.append(list.empty() ? ": " : ", ").append(entry.name).append(" (").append(std::to_string(entry.value)).append(")");
+    return list;
+}
+
+std::string Expected(const FieldType& type) {
     switch (type.kind) {
     case FieldKind::Bool: return "true or false";
-    case FieldKind::Int: return "a whole number";
-    case FieldKind::Float: return "a number";
+    case FieldKind::Int: return "a whole number from " + std::to_string(type.minInt) + " to " + std::to_string(type.maxInt);
+    case FieldKind::Float: return "a number (at most 3.4e38 either way)";
     case FieldKind::String: return "a text";
     case FieldKind::Vector2: return "[x, y]";
     case FieldKind::Vector3: return "[x, y, z]";
     case FieldKind::Quaternion: return "Euler angles [x, y, z] or a quaternion [x, y, z, w]";
     case FieldKind::Color: return "[r, g, b], [r, g, b, a] or \"#RRGGBB\"";
     case FieldKind::Curve: return "\"linear\", \"easeInOut\", \"@Name\" or a list of [time, value, in, out] keys";
-    case FieldKind::Enum: return "a number or a value name";
+    case FieldKind::Enum: return "a number or a value name" + NamedValues(type);
     case FieldKind::Ref: return "\"#id\", \"@Name\" or null";
     case FieldKind::List: return "a list";
     case FieldKind::Record: return "an object";
@@ -135,14 +171,13 @@ bool ReadScalar(const json& value, void* field, const FieldType& type) {
         if (!value.is_boolean()) return false;
         *static_cast<bool*>(field) = value.get<bool>();
         return true;
-    case FieldKind::Int:
-        if (!value.is_number_integer()) return false;
-        type.setInt(field, value.get<int>());
+    case FieldKind::Int: {
+        long long number = 0;
+        if (!ReadWhole(value, type.minInt, type.maxInt, number)) return false;
+        type.setInt(field, static_cast<int>(number));
         return true;
-    case FieldKind::Float:
-        if (!value.is_number()) return false;
-        *static_cast<float*>(field) = value.get<float>();
-        return true;
+    }
+    case FieldKind::Float: return ReadFloat(value, *static_cast<float*>(field));
     case FieldKind::String:
         if (!value.is_string()) return false;
         *static_cast<std::string*>(field) = value.get<std::string>();
@@ -191,7 +226,7 @@ void JsonReadContext::Error(const std::string& path, const std::string& message)
 }
 
 std::string DescribeJson(const json& value) {
-    std::string text = value.dump();
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.size() > 40) text.replace(37, std::string::npos, "...");
     return text;
 }
@@ -211,7 +246,7 @@ bool ReadField(const json& value, void* field, const FieldType& type, JsonReadCo
         break;
     default: ok = ReadScalar(value, field, type); break;
     }
-    if (!ok) context.Error(path, std::string("expected ") + Expected(type) + ", found " + DescribeJson(value));
+    if (!ok) context.Error(path, "expected " + Expected(type) + ", found " + DescribeJson(value));
     return ok;
 }
 

@@ -23,7 +23,8 @@ struct JsonReadContext {
     std::string firstError;
     // Resolves "#id" and "@Name" texts into a reference field; returns false with a message.
     std::function<bool(const std::string& text, void* field, const FieldType& type, const std::string& path)> resolveRef;
-    std::function<const Curve*(const std::string& name)> findCurve;
+    // Finds the curve resource "@name"; nullptr once it has said why at `path`.
+    std::function<const Curve*(const std::string& name, const std::string& path)> findCurve;
 
     void Error(const std::string& path, const std::string& message);
 };

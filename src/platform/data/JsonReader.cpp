@@ -1,6 +1,7 @@
 #include "platform/data/JsonReader.h"
 
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonText.h"
 
 #include <sstream>
 
@@ -57,7 +58,7 @@ std::string JsonValue::ToText() const {
 }
 
 std::optional<JsonValue> JsonValue::Parse(std::string_view text) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = ParseJsonText(text);
     if (json.is_discarded()) return std::nullopt;
     return Convert(json);
 }

@@ -1,6 +1,7 @@
 #include "platform/data/JsonRecord.h"
 
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonText.h"
 
 namespace platform {
 
@@ -9,9 +10,10 @@ std::string RecordToJson(void* record, void (*visit)(void*, FieldVisitor&)) {
 }
 
 bool RecordFromJson(std::string_view text, void* record, void (*visit)(void*, FieldVisitor&), std::string* error) {
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+    std::string problem;
+    nlohmann::ordered_json parsed = ParseJsonText(text, &problem);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        if (error) *error = parsed.is_discarded() ? "not JSON" : "not a JSON object";
+        if (error) *error = parsed.is_discarded() ? problem : "not a JSON object";
         return false;
     }
     JsonReadContext context;

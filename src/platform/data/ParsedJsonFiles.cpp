@@ -1,5 +1,7 @@
 #include "platform/data/ParsedJsonFiles.h"
 
+#include "platform/data/JsonText.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -30,31 +32,29 @@ bool StampOf(const std::string& path, Stamp& stamp) {
     return !error;
 }
 
-std::shared_ptr<const Json> Read(const std::string& path, ParsedJsonFiles::Problem& problem) {
+const char* const UNREADABLE = "cannot be read";
+
+std::shared_ptr<const Json> Read(const std::string& path, std::string& problem) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        problem = ParsedJsonFiles::Problem::Unreadable;
+        problem = UNREADABLE;
         return nullptr;
     }
     std::stringstream text;
     text << file.rdbuf();
-    auto parsed = std::make_shared<Json>(Json::parse(text.str(), nullptr, false));
-    if (parsed->is_discarded()) {
-        problem = ParsedJsonFiles::Problem::NotJson;
-        return nullptr;
-    }
-    return parsed;
+    auto parsed = std::make_shared<Json>(ParseJsonText(text.str(), &problem));
+    return parsed->is_discarded() ? nullptr : parsed;
 }
 
 } // namespace
 
-std::shared_ptr<const Json> ParsedJsonFiles::Get(const std::string& path, Problem& problem) {
+std::shared_ptr<const Json> ParsedJsonFiles::Get(const std::string& path, std::string& problem) {
     static std::map<std::string, Kept> kept;
-    problem = Problem::None;
+    problem.clear();
     Stamp stamp;
     if (!StampOf(path, stamp)) {
         kept.erase(path);
-        problem = Problem::Unreadable;
+        problem = UNREADABLE;
         return nullptr;
     }
     if (auto found = kept.find(path); found != kept.end() && found->second.stamp == stamp) return found->second.data;

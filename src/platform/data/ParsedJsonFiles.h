@@ -11,9 +11,9 @@ namespace platform {
 
 class ParsedJsonFiles {
 public:
-    enum class Problem { None, Unreadable, NotJson };
-    // nullptr, with the problem set, when the file cannot be read or is not valid JSON.
-    static std::shared_ptr<const Json> Get(const std::string& path, Problem& problem);
+    // nullptr when the file cannot be read, is not valid JSON or nests too deeply, with
+    // `problem` saying which ("cannot be read", ...); otherwise `problem` is empty.
+    static std::shared_ptr<const Json> Get(const std::string& path, std::string& problem);
 };
 
 } // namespace platform

@@ -36,7 +36,12 @@ std::string Resources::PathOf(const std::string& folder, const std::string& name
     return dataDir + "/" + folder + "/" + name + extension;
 }
 
+bool Resources::IsPlainName(std::string_view name) {
+    return !name.empty() && name.front() != '.' && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 bool Resources::Exists(std::string_view name) const {
+    if (!IsPlainName(name)) return false;
     const std::string n(name);
     if (loaded.count(n)) return true;
     if (FileExists(PathOf("templates", n, ".json")) || FileExists(PathOf("assets", n, ".json"))) return true;
@@ -50,6 +55,11 @@ Object* Resources::Find(std::string_view name) {
     if (auto it = loaded.find(name); it != loaded.end()) return it->second.get();
     const std::string n(name);
     if (missing.count(n)) return nullptr;
+    if (!IsPlainName(n)) {
+        missing.insert(n);
+        Log::Warning("resource name \"" + n + "\" is not a plain file name (a folder, a leading dot or NUL); refused");
+        return nullptr;
+    }
     if (loading.count(n)) {
         Log::Warning("resource \"" + n + "\" refers to itself while it loads; the inner reference is left empty");
         return nullptr;

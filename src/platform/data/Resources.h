@@ -30,10 +30,16 @@ public:
     static Resources& Current();
     static Resources* CurrentOrNull();
 
-    // The resource named `name`, loading it if needed; nullptr (with one message) when none exists.
+    // Whether `name` can name a file of the data folder and nothing outside it: not empty, no
+    // folder separators or NUL, no leading dot (which also rules out "." and "..").
+    static bool IsPlainName(std::string_view name);
+
+    // The resource named `name`, loading it if needed; nullptr (with one message) when none
+    // exists or the name is not plain.
     Object* Find(std::string_view name);
     template <class T> T* Load(std::string_view name) { return dynamic_cast<T*>(Find(name)); }
     bool Exists(std::string_view name) const;
+    bool IsLoading(std::string_view name) const { return loading.count(std::string(name)) > 0; }
 
     // The raw text of a file below the data folder, e.g. "build/manifest.json".
     std::optional<std::string> LoadText(std::string_view relativePath) const;

@@ -49,17 +49,16 @@ public:
             pending.push_back({text, field, &type, at});
             return true;
         };
-        context.findCurve = [this](const std::string& name) -> const Curve* {
-            auto* asset = resources.Load<CurveAsset>(name);
+        context.findCurve = [this](const std::string& name, const std::string& at) -> const Curve* {
+            auto* asset = FindResourceOf<CurveAsset>(name, at, "curve resource");
             return asset ? &asset->curve : nullptr;
         };
     }
 
     std::shared_ptr<const Json> Parse() {
-        ParsedJsonFiles::Problem problem;
+        std::string problem;
         std::shared_ptr<const Json> parsed = ParsedJsonFiles::Get(context.file, problem);
-        if (problem == ParsedJsonFiles::Problem::Unreadable) context.Error("", "cannot be read");
-        if (problem == ParsedJsonFiles::Problem::NotJson) context.Error("", "is not valid JSON");
+        if (!parsed) context.Error("", problem);
         return parsed;
     }
 
@@ -104,18 +103,13 @@ public:
 private:
     std::unique_ptr<SceneObject> StartObject(const Json& data) {
         auto it = data.find("template");
-        if (it == data.end()) return std::make_unique<SceneObject>(data.value("name", std::string("SceneObject")));
+        if (it == data.end()) return std::make_unique<SceneObject>("SceneObject");  // ApplyHeader names it
         if (!it->is_string() || !it->get<std::string>().starts_with("@")) {
             context.Error(path + ".template", "expected \"@TemplateName\", found " + DescribeJson(*it));
             return nullptr;
         }
-        const std::string name = it->get<std::string>().substr(1);
-        auto* original = resources.Load<SceneObject>(name);
-        if (!original) {
-            context.Error(path + ".template", "no template named \"" + name + "\"");
-            return nullptr;
-        }
-        return CopyTree(*original);
+        auto* original = FindResourceOf<SceneObject>(it->get<std::string>().substr(1), path + ".template", "template");
+        return original ? CopyTree(*original) : nullptr;
     }
 
     void ApplyHeader(const Json& data, SceneObject& object) {
@@ -150,8 +144,8 @@ private:
     void ReadLayer(const Json& data, SceneObject& object) {
         auto it = data.find("layer");
         if (it == data.end()) return;
-        if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
-            object.layer = it->get<int>();
+        if (it->is_number_integer() && it->get<long long>() >= 0 && it->get<long long>() < 32) {
+            object.layer = static_cast<int>(it->get<long long>());
         } else if (auto layer = it->is_string() ? Layers::NameToLayer(it->get<std::string>()) : std::nullopt) {
             object.layer = *layer;
         } else {
@@ -237,9 +231,28 @@ private:
             context.Error(at, "no object or component in this file has the id \"" + name + "\"");
             return nullptr;
         }
-        Object* resource = resources.Find(name);
-        if (!resource) context.Error(at, "no resource named \"" + name + "\"");
-        return resource;
+        return FindResource(name, at);
+    }
+
+    // The resource "@name", or nullptr after one message naming this file and `at`.
+    Object* FindResource(const std::string& name, const std::string& at, const std::string& kind = "resource") {
+        if (!Resources::IsPlainName(name)) {
+            context.Error(at, "\"" + name + "\" is not a plain resource name (a folder, a leading dot or NUL)");
+        } else if (resources.IsLoading(name)) {
+            context.Error(at, "\"" + name + "\" refers to itself while it loads; left empty");
+        } else if (!resources.Exists(name)) {
+            context.Error(at, "no " + kind + " named \"" + name + "\"");
+        } else {
+            return resources.Find(name);  // a file that is there but cannot be loaded says why itself
+        }
+        return nullptr;
+    }
+
+    template <class T> T* FindResourceOf(const std::string& name, const std::string& at, const std::string& kind) {
+        Object* found = FindResource(name, at, kind);
+        T* typed = dynamic_cast<T*>(found);
+        if (found && !typed) context.Error(at, "\"" + name + "\" is not a " + kind);
+        return typed;
     }
 
     std::string path;  // of the object, component or value being read

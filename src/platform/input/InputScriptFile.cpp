@@ -1,6 +1,7 @@
 #include "platform/input/InputScriptFile.h"
 
 #include "platform/core/Log.h"
+#include "platform/data/JsonText.h"
 #include "platform/input/ScriptedInput.h"
 
 #include <nlohmann/json.hpp>
@@ -14,7 +15,7 @@
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Handler = std::string (*)(const Json& entry, ScriptTime when, ScriptedInput& script);
 
 const char* const KNOWN_KEYS[] = {"frame", "time", "event", "x", "y", "button", "key", "delta"};
@@ -160,7 +161,7 @@ std::optional<Json> ReadList(const std::string& path) {
         Log::Warning(path + ": cannot read the input script; no events scheduled");
         return std::nullopt;
     }
-    Json list = Json::parse(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>(), nullptr, false);
+    Json list = ParseJsonText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
     if (list.is_discarded() || !list.is_array()) {
         Log::Warning(path + ": expected a JSON list of timed events like [{\"frame\": 1, \"event\": \"click\", \"x\": 0, \"y\": 0}]; "
                             "no events scheduled");

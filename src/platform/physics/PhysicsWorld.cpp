@@ -114,9 +114,14 @@ void PhysicsWorld::RebuildStatics() {
 
 // The floor of z / BUCKET_LENGTH by truncation: built for plain SSE2, the library's floor is a
 // dozen instructions, and this runs twice for every mover near a trigger in every frame. A
-// quotient too large to have a fraction is whole already.
+// quotient too large to have a fraction is whole already. Bounds past the outermost buckets
+// (or not a number) fall into them: buckets only pick the candidates that are then tested
+// exactly, and a larger quotient would overflow the conversion and the bucket count.
 int PhysicsWorld::BucketOf(float z) {
-    const float quotient = z / BUCKET_LENGTH;
+    constexpr float OUTERMOST = 1 << 20;  // eight million units either way
+    float quotient = z / BUCKET_LENGTH;
+    if (!(quotient >= -OUTERMOST)) quotient = -OUTERMOST;  // NaN too
+    quotient = std::min(quotient, OUTERMOST);
     const int truncated = static_cast<int>(quotient);
     return quotient < static_cast<float>(truncated) ? truncated - 1 : truncated;
 }

@@ -3,8 +3,9 @@
 // lookups such as Camera::Main() need not walk the scene tree. A type lists itself by holding an
 // Entry member; the list therefore never holds a dead instance, but it does hold instances of
 // templates and of objects not yet in a live scene, which callers skip (SceneObject::IsLive).
-// A destroyed instance leaves a hole that the next All() closes in one pass, so tearing down a
-// scene of thousands of instances costs linear time, not quadratic.
+// A destroyed instance leaves a hole that the next All(), or the next new instance once holes
+// are half the list, closes in one pass, so tearing down a scene of thousands of instances costs
+// linear time, not quadratic.
 #include <cstddef>
 #include <vector>
 
@@ -15,9 +16,14 @@ class InstanceList {
 public:
     class Entry {
     public:
-        explicit Entry(T* instance) : index(Storage().instances.size()) {
-            Storage().instances.push_back(instance);
-            Storage().entries.push_back(this);
+        explicit Entry(T* instance) {
+            Lists& lists = Storage();
+            // Holes close here as well once they are half the list: where nothing asks for the
+            // list (headless, nothing draws) they would otherwise pile up round after round.
+            if (lists.holes > lists.instances.size() / 2) Compact(lists);
+            index = lists.instances.size();
+            lists.instances.push_back(instance);
+            lists.entries.push_back(this);
         }
         ~Entry() {
             Lists& lists = Storage();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/FieldJson.h"
+#include "platform/data/JsonText.h"
 #include "platform/data/Resources.h"
 #include "platform/prefs/Prefs.h"
 
@@ -19,7 +20,7 @@ std::optional<ServiceSettings>& Cached() {
 }
 
 void ReadInto(ServiceSettings& settings, const std::string& text, const std::string& source) {
-    Json json = Json::parse(text, nullptr, false);
+    Json json = ParseJsonText(text);
     if (!json.is_object()) {
         Log::Warning(source + ": expected an object of settings; ignored");
         return;

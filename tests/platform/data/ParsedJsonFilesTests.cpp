@@ -15,7 +15,7 @@ class ParsedFiles : public ::testing::Test {
 protected:
     testing_support::TempDir folder;  // its own per test process, as ctest runs tests side by side
     std::string path = folder.File("data.json");
-    ParsedJsonFiles::Problem problem = ParsedJsonFiles::Problem::None;
+    std::string problem;
 
     void Write(const std::string& text) { folder.Write("data.json", text); }
 };
@@ -36,14 +36,14 @@ TEST_F(ParsedFiles, BrokenAndMissingFilesSayWhyEveryTimeUntilMended) {
     Write(R"({"a": )");
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(ParsedJsonFiles::Get(path, problem));
-        EXPECT_EQ(problem, ParsedJsonFiles::Problem::NotJson);
+        EXPECT_EQ(problem, "is not valid JSON");
     }
     Write(R"({"a": 3})");
     ASSERT_TRUE(ParsedJsonFiles::Get(path, problem));
-    EXPECT_EQ(problem, ParsedJsonFiles::Problem::None);
+    EXPECT_EQ(problem, "");
     fs::remove(path);
     EXPECT_FALSE(ParsedJsonFiles::Get(path, problem)) << "a file removed after it was kept is gone";
-    EXPECT_EQ(problem, ParsedJsonFiles::Problem::Unreadable);
+    EXPECT_EQ(problem, "cannot be read");
 }
 
 } // namespace

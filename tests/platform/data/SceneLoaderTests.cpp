@@ -168,13 +168,14 @@ TEST_F(Loading, TemplateInstancesAreCopiesWithOverrides) {
     EXPECT_EQ(roots[1]->GetComponent<Sample>()->target.Get(), roots[1]->Children()[0].get());
 }
 
+struct BadCase {
+    const char* scene;
+    const char* message;
+};
+
 TEST_F(Loading, BadDataGetsOneMessageNamingFileAndPathAndAFallback) {
-    struct Case {
-        const char* scene;
-        const char* message;
-    };
-    const Case cases[] = {
-        {R"({"objects": [{"components": [{"type": "Sample", "speed": "fast"}]}]})", "objects[0].components[0].speed: expected a number, found \"fast\""},
+    const BadCase cases[] = {
+        {R"({"objects": [{"components": [{"type": "Sample", "speed": "fast"}]}]})", "objects[0].components[0].speed: expected a number"},
         {R"({"objects": [{"components": [{"type": "Sampel"}]}]})", "objects[0].components[0].type: unknown component type \"Sampel\""},
         {R"({"objects": [{"components": [{"type": "Sample", "sped": 1}]}]})", "objects[0].components[0].sped: unknown field"},
         {R"({"objects": [{"components": [{"type": "Sample", "target": "#nobody"}]}]})", "no object or component in this file has the id \"nobody\""},
@@ -195,12 +196,74 @@ TEST_F(Loading, BadDataGetsOneMessageNamingFileAndPathAndAFallback) {
         {R"({"objects": [{"children": [{"components": [{"type": "Sample", "speed": "x"}]}]}, {"colour": 2}]})", "objects[1].colour: unknown key"},
         {R"({"objects": [ {"name": "A"}, )", "is not valid JSON"},
     };
-    for (const Case& c : cases) {
+    for (const BadCase& c : cases) {
         log.lines.clear();
         auto roots = Load(c.scene);
         ASSERT_FALSE(log.lines.empty()) << c.scene;
         EXPECT_TRUE(log.Contains(c.message)) << c.scene << "\n" << log.All();
         EXPECT_TRUE(log.Contains(data.File("scenes/Test.json"))) << "the message names the file";
+    }
+}
+
+// Data that once crashed the game, wrapped its numbers or read outside the data folder: each is
+// one warning naming the file and the path inside it.
+TEST_F(Loading, WrongTypesOutOfRangeNumbersAndEscapesAreOneWarningEach) {
+    data.Write("outside.json", R"({"name": "Outside"})");
+    const BadCase cases[] = {
+        {R"({"objects": [{"name": 5}]})", "objects[0].name: expected a text, found 5"},
+        {R"({"objects": [{"components": [{"type": "Sample", "count": 3000000000}]}]})",
+         "objects[0].components[0].count: expected a whole number from -2147483648 to 2147483647, found 3000000000"},
+        {R"({"objects": [{"components": [{"type": "Sample", "count": -2147483649}]}]})", "objects[0].components[0].count: expected a whole number from"},
+        {R"({"objects": [{"components": [{"type": "Sample", "count": 18446744073709551615}]}]})", "objects[0].components[0].count: expected a whole number from"},
+        {R"({"objects": [{"components": [{"type": "Sample", "speed": 1e308}]}]})", "objects[0].components[0].speed: expected a number (at most 3.4e38"},
+        {R"({"objects": [{"scale": [1, 1e39, 1]}]})", "objects[0].scale: expected [x, y, z]"},
+        {R"({"objects": [{"components": [{"type": "Sample", "mood": 7}]}]})",
+         "objects[0].components[0].mood: expected a number or a value name: Calm (0), Angry (1), found 7"},
+        {R"({"objects": [{"components": [{"type": "Sample", "mood": 4294967296}]}]})", "objects[0].components[0].mood: expected a number or a value name"},
+        {R"({"objects": [{"layer": 4294967296}]})", "objects[0].layer: expected a layer number"},
+        {R"({"objects": [{"template": "@../outside"}]})", "objects[0].template: \"../outside\" is not a plain resource name"},
+        {R"({"objects": [{"components": [{"type": "Sample", "data": "@/etc/passwd"}]}]})",
+         "objects[0].components[0].data: \"/etc/passwd\" is not a plain resource name"},
+        {R"({"objects": [{"components": [{"type": "Sample", "shape": "@..\\outside"}]}]})",
+         "objects[0].components[0].shape: \"..\\outside\" is not a plain resource name"},
+        {R"({"objects": [{"components": [{"type": "Sample", "data": "@.hidden"}]}]})", "objects[0].components[0].data: \".hidden\" is not a plain"},
+        {R"({"objects": [{"components": [{"type": "Sample", "shape": "@Nowhere"}]}]})", "objects[0].components[0].shape: no curve resource named \"Nowhere\""},
+        {R"({"objects": [{"template": "@Tuned"}]})", "objects[0].template: \"Tuned\" is not a template"},
+    };
+    data.Write("assets/Tuned.json", R"({"type": "Tune"})");
+    for (const BadCase& c : cases) {
+        log.lines.clear();
+        Load(c.scene);
+        EXPECT_EQ(log.lines.size(), 1u) << c.scene << "\n" << log.All();
+        EXPECT_TRUE(log.Contains(data.File("scenes/Test.json") + ": " + c.message)) << c.scene << "\n" << log.All();
+    }
+}
+
+TEST_F(Loading, OutOfRangeValuesKeepTheStartValue) {
+    auto roots = Load(R"({"objects": [{"name": 5, "scale": [1, 1e39, 1],
+      "components": [{"type": "Sample", "count": 3000000000, "speed": -1e300, "mood": 9}]}]})");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->name, "SceneObject");
+    EXPECT_EQ(roots[0]->GetTransform().LocalScale(), Vector3::One());
+    auto* sample = roots[0]->GetComponent<Sample>();
+    EXPECT_EQ(sample->count, 3);
+    EXPECT_EQ(sample->speed, 60);
+    EXPECT_EQ(sample->mood, Mood::Calm);
+}
+
+// Values 5,000 deep and child chains 20,000 deep once overflowed the stack.
+TEST_F(Loading, NestingPastTheBoundRefusesTheFileWithOneMessage) {
+    const std::string deepValue = R"({"objects": [{"components": [{"type": "Sample", "weights": )" + std::string(5000, '[') +
+                                  std::string(5000, ']') + "}]}]}";
+    std::string deepChildren = R"({"objects": [)";
+    for (int i = 0; i < 20000; ++i) deepChildren += R"({"children": [)";
+    for (int i = 0; i < 20000; ++i) deepChildren += "]}";
+    deepChildren += "]}";
+    for (const std::string& text : {deepValue, deepChildren}) {
+        log.lines.clear();
+        EXPECT_TRUE(Load(text).empty());
+        EXPECT_EQ(log.lines.size(), 1u) << log.All();
+        EXPECT_TRUE(log.Contains(data.File("scenes/Test.json") + ": nests deeper than 64 levels")) << log.All();
     }
 }
 
