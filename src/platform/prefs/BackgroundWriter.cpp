@@ -23,15 +23,15 @@ void BackgroundWriter::Give(std::string text) {
     woken.notify_one();
 }
 
-std::vector<std::string> BackgroundWriter::Wait() {
+BackgroundWriter::Changes BackgroundWriter::Wait() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return !waiting && !writing; });
-    return std::exchange(failures, {});
+    return std::exchange(changes, {});
 }
 
-std::vector<std::string> BackgroundWriter::TakeFailures() {
+BackgroundWriter::Changes BackgroundWriter::TakeChanges() {
     std::lock_guard lock(mutex);
-    return std::exchange(failures, {});
+    return std::exchange(changes, {});
 }
 
 void BackgroundWriter::Run() {
@@ -46,7 +46,10 @@ void BackgroundWriter::Run() {
         std::string failure = write(text);
         lock.lock();
         writing = false;
-        if (!failure.empty()) failures.push_back(std::move(failure));
+        if (failure.empty() == failing) {
+            failing = !failure.empty();
+            changes.push_back(std::move(failure));
+        }
         idle.notify_all();
     }
 }

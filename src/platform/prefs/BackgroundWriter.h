@@ -2,8 +2,9 @@
 // Writes texts on a thread of its own, so that the frame loop never waits for a disk: a flush to
 // disk takes a millisecond on a good disk and far longer on a busy one or a phone's flash, more
 // than a frame may lose. Only the newest text given waits to be written; one given before it and
-// not written yet is dropped, since each text stands for the whole store. A write that fails is
-// kept as a message for the owner to report on its own thread.
+// not written yet is dropped, since each text stands for the whole store. When writing starts to
+// fail, and when it works again, the writer keeps a note for the owner to report on its own
+// thread: a full disk makes every write fail, and one line per write would flood the log.
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -17,6 +18,7 @@ namespace platform {
 class BackgroundWriter {
 public:
     using Write = std::function<std::string(const std::string& text)>;  // empty, or what failed
+    using Changes = std::vector<std::string>;  // what failed when writing began to fail; "" when it works again
 
     explicit BackgroundWriter(Write write);
     ~BackgroundWriter();  // writes the text that still waits, then stops
@@ -24,9 +26,9 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Give(std::string text);  // returns at once
-    // Blocks until nothing waits or is being written. Both give the failures since the last ask.
-    std::vector<std::string> Wait();
-    std::vector<std::string> TakeFailures();
+    // Blocks until nothing waits or is being written. Both give the changes since the last ask.
+    Changes Wait();
+    Changes TakeChanges();
 
 private:
     void Run();
@@ -37,7 +39,8 @@ private:
     std::optional<std::string> waiting;
     bool writing = false;
     bool stopping = false;
-    std::vector<std::string> failures;
+    bool failing = false;
+    Changes changes;
     std::thread thread;  // last, so that it starts once everything it uses is made
 };
 

@@ -17,15 +17,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/data/JsonText.h"
 #include "platform/prefs/BackgroundWriter.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::json;
+using Json = nlohmann::json;              // written with its keys in order
+using ReadJson = nlohmann::ordered_json;  // read as the file has them
 using Value = std::variant<int, std::string>;
 using Values = std::map<std::string, Value>;
+using BadValues = std::map<std::string, std::string>;  // key -> the value's JSON text
 
 // Newest last; a vector rather than a linked chain so that stores may die in any order.
 std::vector<Prefs*>& LiveStores() {
@@ -58,7 +61,7 @@ int ReadAll(const std::string& path, std::string& text) {
     return error;
 }
 
-std::optional<Value> ToValue(const Json& json) {
+std::optional<Value> ToValue(const ReadJson& json) {
     if (json.is_string()) return json.get<std::string>();
     if (json.is_number_unsigned()) {
         const auto number = json.get<std::uint64_t>();
@@ -72,40 +75,48 @@ std::optional<Value> ToValue(const Json& json) {
     return static_cast<int>(number);
 }
 
-// Empty when the text is a valid prefs file, otherwise why it is not.
-std::string ParseValues(const std::string& text, Values& values) {
-    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return "not valid JSON";
-    if (!json.is_object()) return "not a JSON object";
+std::string JsonText(const ReadJson& json) { return json.dump(2, ' ', false, ReadJson::error_handler_t::replace); }
+
+// Empty when the text is a JSON object, otherwise why it is not. The values it holds that are
+// neither a 32-bit integer nor a string go to `bad`, as their JSON texts, and cost only their keys.
+std::string ParseValues(const std::string& text, Values& values, BadValues& bad) {
+    std::string problem;
+    const ReadJson json = ParseJsonText(text, &problem);
+    if (json.is_discarded()) return problem;
+    if (!json.is_object()) return "is not a JSON object";
     for (const auto& entry : json.items()) {
-        std::optional<Value> value = ToValue(entry.value());
-        if (!value) return "key '" + entry.key() + "' holds neither a 32-bit integer nor a string";
-        values[entry.key()] = std::move(*value);
+        if (std::optional<Value> value = ToValue(entry.value())) values[entry.key()] = std::move(*value);
+        else bad[entry.key()] = JsonText(entry.value());
     }
     return {};
 }
 
-std::string Serialize(const Values& values) {
+// Bad values that could not be kept aside stay in the file, so that nothing is lost, until their
+// key is set anew.
+std::string Serialize(const Values& values, const BadValues& kept) {
     Json json = Json::object();
+    for (const auto& [key, text] : kept) json[key] = Json::parse(text, nullptr, false);
     for (const auto& [key, value] : values) {
         std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
     }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-// Two breakages within one second must not overwrite the first broken file.
-std::string BrokenPathFor(const std::string& path) {
-    const std::string base = path + ".broken-" + std::to_string(std::time(nullptr));
+// `base`, or `base-N` for the first N that names nothing yet: two set-asides within one second
+// must not overwrite the first.
+std::string UnusedPath(const std::string& base) {
     std::string candidate = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) {
-        candidate = base + "-" + std::to_string(n);
-    }
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
 }
 
+std::string AsidePath(const std::string& path, const char* kind) {
+    return UnusedPath(path + "." + kind + "-" + std::to_string(std::time(nullptr)));
+}
+
 void MoveAside(const std::string& path, const std::string& problem) {
-    const std::string broken = BrokenPathFor(path);
+    const std::string broken = AsidePath(path, "broken");
     const std::string what = "Prefs: " + Quoted(path) + " is unreadable (" + problem + ")";
     if (::rename(path.c_str(), broken.c_str()) == 0) {
         Log::Warning(what + "; moved it to " + Quoted(broken) + " and starting empty");
@@ -126,12 +137,15 @@ std::string WriteAll(int fd, std::string_view bytes) {
     return {};
 }
 
-std::string WriteDurably(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "open " + Quoted(path) + ": " + ErrnoText();
+// A new file only: nothing already there, not even a link, is written through. A file that
+// could not be written whole is removed.
+std::string WriteNewFile(const std::string& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return "create " + Quoted(path) + ": " + ErrnoText();
     std::string failure = WriteAll(fd, bytes);
     if (failure.empty() && ::fsync(fd) != 0) failure = "fsync: " + ErrnoText();
     if (::close(fd) != 0 && failure.empty()) failure = "close: " + ErrnoText();
+    if (!failure.empty()) ::unlink(path.c_str());
     return failure;
 }
 
@@ -139,18 +153,29 @@ std::string WriteDurably(const std::string& path, std::string_view bytes) {
 // it swaps the old content for the new in one step. Its content reaches the disk before the
 // rename, so a power failure leaves the old file or the new one, never a torn one. The folder is
 // not synced: that would cost a second disk flush per change, and the file system commits the
-// rename within seconds anyway.
+// rename within seconds anyway. Whatever has the temporary's name (one left by a killed save, or
+// a link planted there) is removed first, never written through.
 std::string ReplaceAtomically(const std::string& path, std::string_view bytes) {
     std::error_code ec;
     fs::create_directories(FolderOf(path), ec);
     if (ec) return "create folder " + Quoted(FolderOf(path).string()) + ": " + ec.message();
     const std::string temporary = path + ".tmp";
-    std::string failure = WriteDurably(temporary, bytes);
+    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return "remove " + Quoted(temporary) + ": " + ErrnoText();
+    std::string failure = WriteNewFile(temporary, bytes);
     if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
         failure = "rename: " + ErrnoText();
+        ::unlink(temporary.c_str());
     }
-    if (!failure.empty()) ::unlink(temporary.c_str());
     return failure;
+}
+
+std::string KeyList(const BadValues& bad) {
+    std::string list;
+    for (const auto& entry : bad) {
+        if (!list.empty()) list += ", ";
+        list += Quoted(entry.first);
+    }
+    return list;
 }
 
 } // namespace
@@ -202,11 +227,12 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
 bool Prefs::HasKey(const std::string& key) const { return values_.contains(key); }
 
 void Prefs::DeleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) Save();
+    if (values_.erase(key) + keptBadValues_.erase(key) > 0) Save();
 }
 
 void Prefs::DeleteAll() {
     values_.clear();
+    keptBadValues_.clear();
     Save();
 }
 
@@ -222,24 +248,47 @@ void Prefs::Load() {
         return;
     }
     Values loaded;
-    const std::string problem = ParseValues(text, loaded);
-    if (problem.empty()) {
-        values_ = std::move(loaded);
-    } else {
-        MoveAside(filePath_, problem);
+    BadValues bad;
+    const std::string problem = ParseValues(text, loaded, bad);
+    if (!problem.empty()) return MoveAside(filePath_, problem);
+    values_ = std::move(loaded);
+    if (!bad.empty()) SetAside(bad);
+}
+
+// Writes the bad values to a file of their own for a person to look at, then saves the store
+// without them. Where that file cannot be made, they stay in the store's file instead.
+void Prefs::SetAside(const std::map<std::string, std::string>& bad) {
+    const std::string aside = AsidePath(filePath_, "bad-keys");
+    ReadJson record = ReadJson::object();
+    for (const auto& [key, text] : bad) record[key] = ReadJson::parse(text, nullptr, false);
+    const std::string failure = WriteNewFile(aside, JsonText(record) + "\n");
+    std::string what = "Prefs: " + Quoted(filePath_);
+    what.append(": ").append(KeyList(bad)).append(" held neither a 32-bit integer nor a string");
+    const std::string others = "the other " + std::to_string(values_.size()) + " keys";
+    if (!failure.empty()) {
+        keptBadValues_ = bad;
+        Log::Error(what + " and could not be kept aside (" + failure + "); they stay in the file, " + others + " are loaded");
+        return;
     }
+    Log::Warning(what + "; kept them aside in " + Quoted(aside) + " and loaded " + others);
+    Save();
 }
 
 void Prefs::Save() {
-    Report(writer_->TakeFailures());
-    writer_->Give(Serialize(values_));
+    Report(writer_->TakeChanges());
+    writer_->Give(Serialize(values_, keptBadValues_));
 }
 
 void Prefs::Flush() { Report(writer_->Wait()); }
 
-void Prefs::Report(const std::vector<std::string>& failures) const {
-    for (const std::string& failure : failures) {
-        Log::Error("Prefs: could not save " + Quoted(filePath_) + " (" + failure + "); the change is kept in memory only");
+void Prefs::Report(const std::vector<std::string>& changes) const {
+    for (const std::string& failure : changes) {
+        if (failure.empty()) {
+            Log::Info("Prefs: saving " + Quoted(filePath_) + " works again; every change is on disk");
+        } else {
+            Log::Error("Prefs: could not save " + Quoted(filePath_) + " (" + failure +
+                       "); changes are kept in memory and saved once writing works again");
+        }
     }
 }
 

@@ -5,9 +5,13 @@
 // waits for the disk; changes made while a save runs go out together in the next one. A crash or
 // a kill at any moment leaves either an older or a newer whole file, never a broken one; the
 // store's end and Flush() wait until the last change is on disk.
-// A file that cannot be understood is moved aside to "<file>.broken-<unix seconds>" (kept, with a
-// warning) and the store starts empty. A failed save logs one error, on the store's thread at its
-// next change, Flush() or end, and keeps the value in memory; the next save that succeeds writes it.
+// A file that is not a JSON object (or nests past 64 levels) is moved aside to
+// "<file>.broken-<unix seconds>" (kept, with a warning) and the store starts empty. In a JSON
+// object, a value that is neither a 32-bit integer nor a string costs only its key: such keys go
+// to "<file>.bad-keys-<unix seconds>" with one warning, and the others are loaded. Saving logs
+// one error when it starts to fail and one line when it works again, on the store's thread at its
+// next change, Flush() or end; meanwhile changes stay in memory and the next save that succeeds
+// writes them. The temporary file of a save is always created anew, never written through a link.
 //
 // The game creates one store at start-up and reaches it from anywhere through Current():
 //     platform::Prefs prefs(saveFolder + "/prefs.json");
@@ -51,11 +55,13 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
+    void SetAside(const std::map<std::string, std::string>& bad);
     void Save();
-    void Report(const std::vector<std::string>& failures) const;
+    void Report(const std::vector<std::string>& changes) const;
 
     std::string filePath_;
     std::map<std::string, Value> values_;
+    std::map<std::string, std::string> keptBadValues_;  // key -> JSON text, when they could not be set aside
     std::unique_ptr<BackgroundWriter> writer_;  // last: it stops, with its last save, first
 };
 

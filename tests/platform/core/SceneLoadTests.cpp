@@ -69,3 +69,15 @@ TEST_F(SceneLoads, UnknownScenesAreRefusedWithAMessage) {
 }
 
 } // namespace
+
+// A scene list that repeats its first scene once made the boot scene load itself every frame.
+TEST(SceneList, RepeatedAndUnsafeNamesAreLeftOutWithOneWarningEach) {
+    TempDir data;
+    data.Write("scenes/build.json", R"({"scenes": ["First", "First", "../../outside/X", 7, "", "Second"]})");
+    LogCapture log;
+    testing_support::TestWorld world(data.Path());
+    EXPECT_EQ(world.engine.runtime.buildScenes, (std::vector<std::string>{"First", "Second"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4) << log.All();
+    EXPECT_TRUE(log.Contains(data.File("scenes/build.json") + ": scenes[1]: \"First\" is listed already")) << log.All();
+    EXPECT_TRUE(log.Contains("scenes[2]: expected a scene name")) << log.All();
+}

@@ -52,20 +52,24 @@ TEST(BackgroundWriter, GivingNeverWaitsForTheDiskAndOnlyTheNewestWaitingTextIsWr
     EXPECT_EQ(disk.written, (std::vector<std::string>{"first", "third"}));
 }
 
-TEST(BackgroundWriter, FailuresAreHandedOverOnceEach) {
+TEST(BackgroundWriter, OnlyTheStartOfFailingAndTheRecoveryAreHandedOver) {
     SlowDisk disk;
     disk.failWith = "disk full";
     disk.Open();
     BackgroundWriter writer(disk.Writer());
     writer.Give("a");
-    EXPECT_EQ(writer.Wait(), std::vector<std::string>{"disk full"});
-    EXPECT_TRUE(writer.TakeFailures().empty());
+    EXPECT_EQ(writer.Wait(), BackgroundWriter::Changes{"disk full"});
+    EXPECT_TRUE(writer.TakeChanges().empty()) << "a change is handed over once";
     writer.Give("b");
-    writer.Wait();
+    EXPECT_TRUE(writer.Wait().empty()) << "a save that fails again is no change";
     disk.failWith.clear();
     writer.Give("c");
-    writer.Wait();
-    EXPECT_TRUE(writer.TakeFailures().empty()) << "Wait already handed b's failure over";
+    EXPECT_EQ(writer.Wait(), BackgroundWriter::Changes{""}) << "working again is a change";
+    writer.Give("d");
+    EXPECT_TRUE(writer.Wait().empty());
+    disk.failWith = "read-only";
+    writer.Give("e");
+    EXPECT_EQ(writer.Wait(), BackgroundWriter::Changes{"read-only"});
 }
 
 TEST(BackgroundWriter, ItsEndWritesWhatStillWaits) {

@@ -1,5 +1,6 @@
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -285,15 +286,85 @@ INSTANTIATE_TEST_SUITE_P(Prefs, BrokenFileTest,
                          ::testing::Values(BrokenCase{"Garbage", "this is not json"},
                                            BrokenCase{"Empty", ""},
                                            BrokenCase{"Array", "[]"},
-                                           BrokenCase{"Float", R"({"a": 1.5})"},
-                                           BrokenCase{"Null", R"({"a": null})"},
-                                           BrokenCase{"Bool", R"({"a": 1, "b": true})"},
-                                           BrokenCase{"Nested", R"({"a": {"b": 1}})"},
-                                           BrokenCase{"TooBigForInt", R"({"a": 2147483648})"},
-                                           BrokenCase{"TooSmallForInt", R"({"a": -2147483649})"},
                                            BrokenCase{"Truncated", R"({"a": 1, "b": "tw)"},
-                                           BrokenCase{"BadUtf8", "{\"a\": \"\xff\"}"}),
+                                           BrokenCase{"BadUtf8", "{\"a\": \"\xff\"}"},
+                                           BrokenCase{"TooDeep", "{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<fs::path> FilesStartingWith(const fs::path& folder, const std::string& prefix) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+    }
+    return found;
+}
+
+struct BadValueCase {
+    const char* name;
+    const char* value;  // as written in the file
+};
+
+class BadValueTest : public ::testing::TestWithParam<BadValueCase>, protected PrefsFixture {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+};
+
+// One bad value once moved the whole file aside, and the player started from nothing.
+TEST_P(BadValueTest, CostsOnlyItsKeyWhichIsKeptAsideWithOneWarning) {
+    WriteBytes(File(), std::string(R"({"PersistableStateKey": "{\"currency\":12}", "bad": )") + GetParam().value +
+                           R"(, "IS_VIBRATIONS_ENABLED": 0})");
+    {
+        Prefs prefs(File());
+        EXPECT_EQ(prefs.GetString("PersistableStateKey"), R"({"currency":12})");
+        EXPECT_EQ(prefs.GetInt("IS_VIBRATIONS_ENABLED", 1), 0);
+        EXPECT_FALSE(prefs.HasKey("bad"));
+    }
+    ASSERT_EQ(lines_.size(), 1u) << AllLines();
+    EXPECT_EQ(lines_[0].level, LogLevel::Warning);
+    EXPECT_NE(lines_[0].text.find("'bad'"), std::string::npos) << lines_[0].text;
+    const std::vector<fs::path> aside = FilesStartingWith(folder_, "prefs.json.bad-keys-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_NE(lines_[0].text.find(aside[0].string()), std::string::npos) << lines_[0].text;
+    EXPECT_EQ(Json::parse(ReadBytes(aside[0])), Json({{"bad", Json::parse(GetParam().value)}}));
+    EXPECT_EQ(Json::parse(ReadBytes(File())), Json({{"PersistableStateKey", R"({"currency":12})"}, {"IS_VIBRATIONS_ENABLED", 0}}))
+        << "the store's file is saved without the bad key at once";
+    EXPECT_TRUE(BrokenFilesIn(folder_).empty());
+    lines_.clear();
+    Prefs again(File());
+    EXPECT_TRUE(lines_.empty()) << "the next start has nothing to set aside: " << AllLines();
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefs, BadValueTest,
+                         ::testing::Values(BadValueCase{"Fraction", "1.5"}, BadValueCase{"True", "true"},
+                                           BadValueCase{"Null", "null"}, BadValueCase{"Object", R"({"b": 1})"},
+                                           BadValueCase{"List", "[1, 2]"}, BadValueCase{"AboveInt", "2147483648"},
+                                           BadValueCase{"BelowInt", "-2147483649"}, BadValueCase{"Huge", "1e300"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While it holds, no file of this process can grow: writes fail with EFBIG, as on a full disk.
+void LimitFileSizes(bool on) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = on ? 0 : limit.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST_F(PrefsTest, BadValuesThatCannotBeKeptAsideStayInTheFile) {
+    WriteBytes(File(), R"({"good": 3, "bad": true})");
+    LimitFileSizes(true);
+    Prefs prefs(File());
+    LimitFileSizes(false);
+    EXPECT_EQ(prefs.GetInt("good"), 3);
+    EXPECT_TRUE(FilesStartingWith(folder_, "prefs.json.bad-keys-").empty()) << "a file that could not be written is not left";
+    EXPECT_EQ(Json::parse(ReadBytes(File())), Json({{"bad", true}, {"good", 3}}));
+    ASSERT_EQ(Lines(LogLevel::Error).size(), 1u) << AllLines();
+    EXPECT_NE(Lines(LogLevel::Error)[0].find("they stay in the file"), std::string::npos);
+    prefs.SetInt("later", 1);
+    prefs.Flush();
+    EXPECT_EQ(Json::parse(ReadBytes(File())), Json({{"bad", true}, {"good", 3}, {"later", 1}}));
+}
 
 // Sets up a way for saving to fail under the folder, and later takes it away again.
 struct SaveFailureCase {
@@ -308,19 +379,14 @@ std::string Temporary(const fs::path& file) { return file.string() + ".tmp"; }
 
 const char* Never() { return nullptr; }
 const char* WhenRoot() { return ::geteuid() == 0 ? "root ignores file permissions" : nullptr; }
-const char* WithoutDevFull() { return fs::exists("/dev/full") ? nullptr : "needs /dev/full"; }
 
 const SaveFailureCase kSaveFailures[] = {
     {"TargetIsAFolder", [](const fs::path& f) { fs::create_directories(f); },
      [](const fs::path& f, std::error_code& ec) { fs::remove_all(f, ec); }, EISDIR, Never},
     {"TemporaryIsAFolder", [](const fs::path& f) { fs::create_directories(Temporary(f)); },
      [](const fs::path& f, std::error_code& ec) { fs::remove_all(Temporary(f), ec); }, EISDIR, Never},
-    {"DiskFull",
-     [](const fs::path& f) {
-         fs::create_directories(f.parent_path());
-         fs::create_symlink("/dev/full", Temporary(f));
-     },
-     [](const fs::path& f, std::error_code& ec) { fs::remove(Temporary(f), ec); }, ENOSPC, WithoutDevFull},
+    {"NoRoomToGrow", [](const fs::path&) { LimitFileSizes(true); }, [](const fs::path&, std::error_code&) { LimitFileSizes(false); },
+     EFBIG, Never},
     {"FolderBlockedByAFile", [](const fs::path& f) { WriteBytes(f.parent_path(), "x"); },
      [](const fs::path& f, std::error_code& ec) { fs::remove(f.parent_path(), ec); }, ENOTDIR, Never},
     {"ReadOnlyFolder",
@@ -345,14 +411,17 @@ protected:
     fs::path Target() const { return folder_ / "save" / "prefs.json"; }
 };
 
-TEST_P(SaveFailureTest, LogsOneErrorAndKeepsTheValueForTheNextSave) {
+// A full or read-only disk once logged an error for every save: thousands in a long session.
+TEST_P(SaveFailureTest, LogsOneErrorWhenSavingFailsAndOneLineWhenItWorksAgain) {
     if (const char* reason = GetParam().skipReason()) GTEST_SKIP() << reason;
     GetParam().sabotage(Target());
     Prefs prefs(Target().string());
     lines_.clear();
 
-    prefs.SetInt("kept", 7);
-    prefs.Flush();
+    for (int i = 0; i < 5; ++i) {
+        prefs.SetInt("kept", 7);
+        prefs.Flush();
+    }
     ASSERT_EQ(lines_.size(), 1u) << AllLines();
     EXPECT_EQ(lines_[0].level, LogLevel::Error);
     EXPECT_NE(lines_[0].text.find(Target().string()), std::string::npos) << lines_[0].text;
@@ -365,7 +434,11 @@ TEST_P(SaveFailureTest, LogsOneErrorAndKeepsTheValueForTheNextSave) {
     ASSERT_FALSE(ec) << ec.message();
     prefs.SetInt("later", 1);
     prefs.Flush();
-    EXPECT_EQ(lines_.size(), 1u) << AllLines();
+    prefs.SetInt("later", 1);
+    prefs.Flush();
+    ASSERT_EQ(lines_.size(), 2u) << AllLines();
+    EXPECT_EQ(lines_[1].level, LogLevel::Info);
+    EXPECT_NE(lines_[1].text.find("works again"), std::string::npos) << lines_[1].text;
     Prefs reopened(Target().string());
     EXPECT_EQ(reopened.GetInt("kept"), 7);
     EXPECT_EQ(reopened.GetInt("later"), 1);
@@ -373,6 +446,24 @@ TEST_P(SaveFailureTest, LogsOneErrorAndKeepsTheValueForTheNextSave) {
 
 INSTANTIATE_TEST_SUITE_P(Prefs, SaveFailureTest, ::testing::ValuesIn(kSaveFailures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A link planted at the temporary file's name once made a save overwrite the link's target.
+TEST_F(PrefsTest, SavingNeverWritesThroughWhatIsAtTheTemporaryName) {
+    const fs::path victim = folder_ / "victim.txt";
+    WriteBytes(victim, "precious");
+    fs::create_symlink(victim, File() + ".tmp");
+    {
+        Prefs prefs(File());
+        prefs.SetInt("score", 5);
+        prefs.Flush();
+        WriteBytes(File() + ".tmp", "left by a killed save");
+        prefs.SetInt("score", 6);
+    }
+    EXPECT_EQ(ReadBytes(victim), "precious");
+    EXPECT_EQ(Prefs(File()).GetInt("score"), 6);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(File() + ".tmp")));
+    EXPECT_TRUE(lines_.empty()) << AllLines();
+}
 
 TEST_F(PrefsTest, CurrentIsTheNewestLiveStoreInAnyDestructionOrder) {
     auto outer = std::make_unique<Prefs>(File());
