@@ -6,6 +6,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testing_support {
@@ -76,6 +78,14 @@ platform::RecordingHaptics& TestWorld::RecordHaptics() {
     platform::RecordingHaptics& installed = *recording;
     engine.SetHaptics(std::move(recording));
     return installed;
+}
+
+void LimitFileSizes(long long bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = bytes < 0 ? limit.rlim_max : static_cast<rlim_t>(bytes);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 } // namespace testing_support

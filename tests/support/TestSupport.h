@@ -41,6 +41,10 @@ private:
     int sinkId;
 };
 
+// Limits the size of every file this process writes, as a full disk would: a write that would
+// cross `bytes` writes up to it, the next fails with EFBIG. A negative number lifts the limit.
+void LimitFileSizes(long long bytes);
+
 struct TestWorld {
     explicit TestWorld(std::string dataDir = platform::EngineOptions::DefaultDataDir(), uint64_t seed = 1);
     void Step(int frames = 1);

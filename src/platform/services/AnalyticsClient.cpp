@@ -2,22 +2,25 @@
 
 #include "platform/core/Log.h"
 #include "platform/data/FieldJson.h"
+#include "platform/services/BoundedLineFile.h"
 #include "platform/services/ServiceSettings.h"
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <random>
 
 namespace platform {
 namespace {
 
+// The events file and the one older file it rotates into stay within two of these.
+constexpr std::size_t EVENTS_FILE_LIMIT = 1 << 20;
+
 struct ClientState {
     bool initialized = false;
     int initializeCount = 0;
     std::string sessionId;
-    std::string file;
-    std::ofstream stream;  // kept open: a round sends several events
+    std::unique_ptr<BoundedLineFile> file;  // kept open: a round sends several events
 };
 
 ClientState& State() {
@@ -47,12 +50,6 @@ const char* StatusName(ProgressionStatus status) {
     return "Undefined";
 }
 
-// Opens again after a failed write, so that a passing fault does not silence the rest.
-std::ofstream& OpenFile(ClientState& state) {
-    if (!state.stream.is_open() || !state.stream) state.stream = std::ofstream(state.file, std::ios::app);
-    return state.stream;
-}
-
 void Append(Json event) {
     ClientState& state = State();
     if (!state.initialized) {
@@ -61,8 +58,7 @@ void Append(Json event) {
     }
     Json line = {{"time", NowSeconds()}, {"session", state.sessionId}};
     line.update(event);
-    std::ofstream& file = OpenFile(state);
-    if (!(file << line.dump() << '\n' << std::flush)) Log::Error("analytics: cannot write " + state.file);
+    state.file->Append(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 } // namespace
@@ -72,8 +68,7 @@ void AnalyticsClient::Initialize() {
     const std::string folder = ServiceSettings::Current().userFolder + "/analytics";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    state.file = folder + "/events.jsonl";
-    state.stream.close();
+    state.file = std::make_unique<BoundedLineFile>(folder + "/events.jsonl", EVENTS_FILE_LIMIT, "analytics");
     state.sessionId = NewSessionId();
     state.initialized = true;
     ++state.initializeCount;
@@ -82,7 +77,7 @@ void AnalyticsClient::Initialize() {
 }
 
 bool AnalyticsClient::IsInitialized() { return State().initialized; }
-std::string AnalyticsClient::EventsFile() { return State().file; }
+std::string AnalyticsClient::EventsFile() { return State().file ? State().file->Path() : ""; }
 int AnalyticsClient::InitializeCount() { return State().initializeCount; }
 
 void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& level1, const std::string& level2) {

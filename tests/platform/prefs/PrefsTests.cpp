@@ -1,6 +1,5 @@
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "support/TestSupport.h"
 
 namespace platform {
 namespace {
@@ -342,20 +342,11 @@ INSTANTIATE_TEST_SUITE_P(Prefs, BadValueTest,
                                            BadValueCase{"BelowInt", "-2147483649"}, BadValueCase{"Huge", "1e300"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// While it holds, no file of this process can grow: writes fail with EFBIG, as on a full disk.
-void LimitFileSizes(bool on) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = on ? 0 : limit.rlim_max;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST_F(PrefsTest, BadValuesThatCannotBeKeptAsideStayInTheFile) {
     WriteBytes(File(), R"({"good": 3, "bad": true})");
-    LimitFileSizes(true);
+    testing_support::LimitFileSizes(0);
     Prefs prefs(File());
-    LimitFileSizes(false);
+    testing_support::LimitFileSizes(-1);
     EXPECT_EQ(prefs.GetInt("good"), 3);
     EXPECT_TRUE(FilesStartingWith(folder_, "prefs.json.bad-keys-").empty()) << "a file that could not be written is not left";
     EXPECT_EQ(Json::parse(ReadBytes(File())), Json({{"bad", true}, {"good", 3}}));
@@ -385,8 +376,8 @@ const SaveFailureCase kSaveFailures[] = {
      [](const fs::path& f, std::error_code& ec) { fs::remove_all(f, ec); }, EISDIR, Never},
     {"TemporaryIsAFolder", [](const fs::path& f) { fs::create_directories(Temporary(f)); },
      [](const fs::path& f, std::error_code& ec) { fs::remove_all(Temporary(f), ec); }, EISDIR, Never},
-    {"NoRoomToGrow", [](const fs::path&) { LimitFileSizes(true); }, [](const fs::path&, std::error_code&) { LimitFileSizes(false); },
-     EFBIG, Never},
+    {"NoRoomToGrow", [](const fs::path&) { testing_support::LimitFileSizes(0); },
+     [](const fs::path&, std::error_code&) { testing_support::LimitFileSizes(-1); }, EFBIG, Never},
     {"FolderBlockedByAFile", [](const fs::path& f) { WriteBytes(f.parent_path(), "x"); },
      [](const fs::path& f, std::error_code& ec) { fs::remove(f.parent_path(), ec); }, ENOTDIR, Never},
     {"ReadOnlyFolder",
