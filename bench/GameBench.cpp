@@ -1,28 +1,13 @@
 // The round's costs headless: building the game scene, one flight frame, and whole rounds of the
 // autoplay bot.
+#include "BenchGame.h"
 #include "app/Autoplay.h"
-#include "game/GameController.h"
-#include "game/Player.h"
-#include "platform/Engine.h"
-#include "platform/core/Log.h"
-#include "platform/core/Runtime.h"
-#include "platform/core/Scene.h"
-#include "platform/core/SceneManager.h"
-#include "platform/core/SceneObject.h"
-#include "platform/core/Time.h"
 #include "platform/render2d/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
-#include "platform/services/ServiceSettings.h"
-#include "platform/ui/UiFrame.h"
-#include "progression/UpgradeController.h"
-#include "screens/LevelView.h"
-#include "screens/StartView.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,24 +17,8 @@
 
 namespace {
 
-// Removed after the engine, whose preference store still writes its last save as it ends.
-struct ScratchFolder {
-    std::string path;
-    ~ScratchFolder() { std::filesystem::remove_all(path); }
-};
-
-struct Game {
-    ScratchFolder folder;
-    platform::Engine engine;
-    explicit Game(const std::filesystem::path& base = std::filesystem::temp_directory_path())
-        : folder{(base / "lifespan-bench").string()}, engine({platform::EngineOptions::DefaultDataDir(), folder.path}) {
-        platform::Log::SetStderrEnabled(false);
-        platform::ServiceSettings::Reload();  // the settings outlive an engine: take this one's folder
-        platform::InstallUi(engine.runtime);
-        engine.StartScene(0);
-        for (int i = 0; i < 3; ++i) engine.runtime.StepFixed();
-    }
-};
+using bench::Game;
+using bench::Launch;
 
 void BuildTheGameScene(benchmark::State& state) {
     Game game;
@@ -104,45 +73,6 @@ void FlightFrame(benchmark::State& state) {
 }
 // The whole process's time, as a landing saves, and the preference store saves on its own thread.
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
-
-[[noreturn]] void Stop(const char* why) {
-    std::fprintf(stderr, "bench: %s\n", why);
-    std::abort();
-}
-
-template <class View>
-View* FindView() {
-    for (const auto& root : platform::SceneManager::GetActiveScene().Roots()) {
-        if (auto* view = root->GetComponent<View>()) return view;
-    }
-    return nullptr;
-}
-
-// Presses the start button as a player's press does, as soon as it answers: the start screen
-// opens in the first frame and listens from its own first frame. The press closes the start
-// screen and opens the HUD.
-void PressStart(platform::Runtime& runtime) {
-    for (int i = 0; i < 60 && !FindView<LevelView>(); ++i) {
-        if (StartView* view = FindView<StartView>()) view->startLevelButton->onClick.Invoke();
-        if (!FindView<LevelView>()) runtime.StepFixed();
-    }
-    if (!FindView<LevelView>()) Stop("the start button did not start the run");
-}
-
-// A fresh round: at least `idleFrames` on the start screen, then the run started by the start
-// button and the stretcher run down the ramp until it throws the baby (untapped, so the
-// overshoot launches it). A flight that never starts would time the start screen instead.
-Player& Launch(Game& game, int idleFrames) {
-    platform::Runtime& runtime = game.engine.runtime;
-    runtime.LoadScene(1);
-    runtime.LoadPendingScene();
-    for (int i = 0; i < idleFrames; ++i) runtime.StepFixed();
-    PressStart(runtime);
-    Player& baby = *GameController::Instance()->player;
-    for (int i = 0; i < 60 * 60 && !baby.IsFlying(); ++i) runtime.StepFixed();
-    if (!baby.IsFlying()) Stop("the stretcher did not throw the baby");
-    return baby;
-}
 
 // Every frame of real flights, from the throw until the baby comes to rest, each flown in a
 // fresh round made untimed after `range(0)` seconds on the start screen: 0 is a round started at

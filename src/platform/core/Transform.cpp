@@ -40,6 +40,7 @@ Quaternion Transform::ConvertEuler() const {
 void Transform::WorldChanged() {
     if (worldStale) return;
     worldStale = true;
+    if (watcher) watcher->WorldMoved(*this);
     if (descendantsStale) return;
     for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
     descendantsStale = true;

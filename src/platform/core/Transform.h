@@ -19,6 +19,19 @@
 
 namespace platform {
 
+class Transform;
+
+// Told when a watched transform's world values go stale: it, its parent or an ancestor moved,
+// turned or scaled. Told once per change between two reads of the world values, so a watcher
+// that reads them after each notice hears of every move.
+class TransformWatcher {
+public:
+    virtual void WorldMoved(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
+
 class Transform final : public Component {
     LIFESPAN_TYPE(Transform)
 public:
@@ -76,6 +89,9 @@ public:
     size_t ChildCount() const;
     Transform& GetChild(size_t index) const;
 
+    // One watcher at most (the renderers' index); null stops the notices.
+    void SetWatcher(TransformWatcher* value) { watcher = value; }
+
     void Fields(FieldVisitor& f) override;
 
 private:
@@ -109,6 +125,7 @@ private:
     void MoveUnder(Transform* newParent);
 
     mutable WorldValues cached;
+    TransformWatcher* watcher = nullptr;
     mutable bool worldStale = true;
     mutable bool basisStale = true;  // only read for roots: false when just the position moved
     mutable bool descendantsStale = false;  // every descendant is stale; cleared when a child recomputes

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
+#include "platform/render/RendererIndex.h"
 
 namespace platform {
 
@@ -19,6 +20,10 @@ Bounds MeshRenderer::WorldBounds() const {
     if (const Mesh* shape = mesh.Get()) return shape->GetBounds().Transformed(world);
     return {GetTransform().Position(), Vector3::Zero()};
 }
+
+void MeshRenderer::OnAttach() { RendererIndex::Shared().Add(*this); }
+
+void MeshRenderer::OnDetach() { RendererIndex::Shared().Remove(*this); }
 
 void MeshRenderer::Fields(FieldVisitor& f) {
     f("mesh", mesh);

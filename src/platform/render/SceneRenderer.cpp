@@ -4,10 +4,38 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RendererIndex.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace platform {
+namespace {
+
+// The least and the greatest world z of the view volume's eight corners; all of z when the
+// matrix cannot be turned back into world space.
+void SpanAlongZ(const Matrix4x4& viewProjection, float& zMin, float& zMax) {
+    zMin = -std::numeric_limits<float>::infinity();
+    zMax = std::numeric_limits<float>::infinity();
+    const Matrix4x4 clipToWorld = viewProjection.Inverse();
+    if (clipToWorld == Matrix4x4{}) return;
+    float low = zMax, high = zMin;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 clip{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+        const float z = clipToWorld.MultiplyPoint(clip).z;
+        low = std::min(low, z);
+        high = std::max(high, z);
+    }
+    if (std::isfinite(low) && std::isfinite(high)) {
+        zMin = low;
+        zMax = high;
+    }
+}
+
+} // namespace
 
 SceneRenderer::SceneRenderer(RenderDevice& target) : device(target) {
     fallbackMaterial.name = "Fallback";
@@ -17,7 +45,7 @@ SceneRenderer::SceneRenderer(RenderDevice& target) : device(target) {
 void SceneRenderer::RenderFrame() {
     stats = {};
     device.BeginFrame(Screen::Width(), Screen::Height());
-    GatherCandidates();
+    RendererIndex::Shared().Refresh();
     const FrameLighting lighting = RenderSettings::Gather();
     Camera::CollectInDrawOrder(cameras);
     for (const Camera* camera : cameras) RenderCamera(*camera, lighting);
@@ -25,37 +53,12 @@ void SceneRenderer::RenderFrame() {
     device.EndFrame();
 }
 
-void SceneRenderer::GatherCandidates() {
-    candidates.clear();
-    const Transform* lastParent = nullptr;  // root objects' parent: the world itself
-    Matrix4x4 parentWorld = Matrix4x4::Identity();
-    for (const MeshRenderer* renderer : MeshRenderer::All()) {
-        if (!renderer->IsDrawable()) continue;
-        // Renderers made together usually share a parent (the pieces of one segment): its
-        // world matrix is worked out once for the run of them, not once per piece.
-        const Transform& t = renderer->GetTransform();
-        if (t.Parent() != lastParent) {
-            lastParent = t.Parent();
-            parentWorld = lastParent ? lastParent->LocalToWorldMatrix() : Matrix4x4::Identity();
-        }
-        AddCandidate(*renderer, parentWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.LocalScale()));
-    }
-}
-
-void SceneRenderer::AddCandidate(const MeshRenderer& renderer, const Matrix4x4& model) {
-    const Mesh* mesh = renderer.mesh.Get();
-    const Material* material = renderer.material.Get();
-    const Bounds world = mesh->GetBounds().Transformed(model);
-    candidates.push_back({mesh, material ? material : &fallbackMaterial, model, world.center, world.extents.Magnitude(),
-                          renderer.GetSceneObject().layer});
-}
-
 void SceneRenderer::RenderCamera(const Camera& camera, const FrameLighting& lighting) {
     const Transform& t = camera.GetTransform();
     const CameraPass pass{camera.PixelRect(), camera.clearFlags, camera.backgroundColor, camera.ViewMatrix(),
                           camera.ProjectionMatrix(), t.Position(), t.Right(), t.Up(), lighting};
     device.BeginCamera(pass);
-    QueueVisible(camera, Frustum::FromMatrix(pass.projection * pass.view));
+    QueueVisible(camera, pass.projection * pass.view);
     stats.instances += batches.InstanceCount();
     stats.drawCalls += batches.Submit(device);
     particles.Collect(camera);
@@ -64,13 +67,30 @@ void SceneRenderer::RenderCamera(const Camera& camera, const FrameLighting& ligh
     ++stats.cameras;
 }
 
-void SceneRenderer::QueueVisible(const Camera& camera, const Frustum& frustum) {
+void SceneRenderer::QueueVisible(const Camera& camera, const Matrix4x4& viewProjection) {
     batches.Clear();
-    for (const Candidate& c : candidates) {
-        if (!camera.Sees(c.layer)) continue;
-        if (frustum.IntersectsSphere(c.centre, c.radius)) batches.Add(*c.mesh, *c.material, c.model);
-        else ++stats.culled;
+    const Frustum frustum = Frustum::FromMatrix(viewProjection);
+    float zMin = 0, zMax = 0;
+    SpanAlongZ(viewProjection, zMin, zMax);
+    RendererIndex& index = RendererIndex::Shared();
+    size_t visited = 0;
+    index.ForEachNear(zMin, zMax, [&](MeshRenderer& renderer) {
+        ++visited;
+        QueueIfSeen(renderer, camera, frustum);
+    });
+    stats.culled += index.Count() - visited;
+}
+
+void SceneRenderer::QueueIfSeen(MeshRenderer& renderer, const Camera& camera, const Frustum& frustum) {
+    if (!renderer.IsDrawable() || !camera.Sees(renderer.GetSceneObject().layer)) return;
+    if (renderer.Placement().mesh != renderer.mesh.Get()) RendererIndex::Shared().MeshChanged(renderer);
+    const RendererPlacement& placement = renderer.Placement();
+    if (!frustum.IntersectsSphere(placement.centre, placement.radius)) {
+        ++stats.culled;
+        return;
     }
+    const Material* material = renderer.material.Get();
+    batches.Add(*renderer.mesh, material ? *material : fallbackMaterial, renderer.GetTransform().LocalToWorldMatrix());
 }
 
 } // namespace platform

@@ -26,7 +26,9 @@ public:
         int cameras = 0;
         int drawCalls = 0;       // instanced mesh draws plus particle draws, overlay not included
         size_t instances = 0;    // mesh instances drawn, summed over cameras
-        size_t culled = 0;       // renderers a camera's view volume left out, summed over cameras
+        // Renderers a camera's view volume left out, summed over cameras: those tested against
+        // it, and those the index left unvisited (out of its reach along z).
+        size_t culled = 0;
         size_t particles = 0;
     };
 
@@ -37,25 +39,13 @@ public:
     const Stats& LastFrame() const { return stats; }
 
 private:
-    // A renderer that may draw this frame, with what every camera needs of it.
-    struct Candidate {
-        const Mesh* mesh;
-        const Material* material;
-        Matrix4x4 model;
-        Vector3 centre;
-        float radius;
-        int layer;
-    };
-
-    void GatherCandidates();
-    void AddCandidate(const MeshRenderer& renderer, const Matrix4x4& model);
     void RenderCamera(const Camera& camera, const FrameLighting& lighting);
-    void QueueVisible(const Camera& camera, const Frustum& frustum);
+    void QueueVisible(const Camera& camera, const Matrix4x4& viewProjection);
+    void QueueIfSeen(MeshRenderer& renderer, const Camera& camera, const Frustum& frustum);
 
     RenderDevice& device;
     Material fallbackMaterial;
     std::vector<Camera*> cameras;
-    std::vector<Candidate> candidates;
     BatchQueue batches;
     ParticleQueue particles;
     Stats stats;

@@ -1,0 +1,154 @@
+// Frames of the running game as the headless game draws them (null device, the UI in its 2D list,
+// the 2D list cut into the GL backend's batches) on the start screen with the crowd walking, in
+// flight and on the reward screen. Counters per frame: heap allocations (this program replaces
+// operator new to count them, on the frame loop's thread only) and draw calls (3D draws plus 2D
+// batches: what the GL backends would issue). Frames in which a walker is spawned are counted
+// apart: allocs_per_spawn is the most such a frame made.
+#include "BenchGame.h"
+#include "platform/render2d/Draw2D.h"
+#include "platform/render2d/Draw2DMesh.h"
+#include "platform/render/NullRenderDevice.h"
+#include "platform/render/SceneRenderer.h"
+#include "screens/LevelEndedView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+thread_local bool countingHere = false;
+long allocations = 0;  // touched by the counting thread only
+
+void* Allocate(std::size_t size) {
+    if (countingHere) ++allocations;
+    if (void* memory = std::malloc(size ? size : 1)) return memory;
+    throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    if (countingHere) ++allocations;
+    const std::size_t align = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(align, (size + align - 1) / align * align)) return memory;
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void operator delete(void* memory) noexcept { std::free(memory); }
+void operator delete[](void* memory) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::align_val_t) noexcept { std::free(memory); }
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { std::free(memory); }
+
+namespace {
+
+using bench::Game;
+
+// The game with the headless app's drawing: the scene through the null device, the UI into a 2D
+// list, which is then cut into batches as the GL 2D backend cuts it.
+struct DrawnGame : Game {
+    platform::NullRenderDevice device;
+    platform::SceneRenderer renderer{device};
+    platform::Draw2D overlay;
+    platform::Draw2DMesh batches{platform::FontSet::Shared()};
+    DrawnGame() {
+        engine.runtime.render = [this] { renderer.RenderFrame(); };
+        renderer.drawOverlay = [this] {
+            platform::DrawUi(overlay);
+            batches.Build(overlay.List());
+        };
+    }
+    ~DrawnGame() { engine.runtime.render = nullptr; }
+    int DrawCalls() const { return renderer.LastFrame().drawCalls + static_cast<int>(batches.Batches().size()); }
+};
+
+// What the frames of one benchmark made, spawn frames apart.
+struct FrameCounts {
+    long steadyFrames = 0, steadyAllocations = 0, mostSteady = 0, mostPerSpawn = 0;
+    int mostDrawCalls = 0;
+
+    void Step(DrawnGame& game) {
+        const size_t rootsBefore = game.engine.runtime.ActiveScene().Roots().size();
+        allocations = 0;
+        countingHere = true;
+        game.engine.runtime.StepFixed();
+        countingHere = false;
+        if (game.engine.runtime.ActiveScene().Roots().size() > rootsBefore) {
+            mostPerSpawn = std::max(mostPerSpawn, allocations);
+        } else {
+            ++steadyFrames;
+            steadyAllocations += allocations;
+            mostSteady = std::max(mostSteady, allocations);
+        }
+        mostDrawCalls = std::max(mostDrawCalls, game.DrawCalls());
+    }
+
+    void Report(benchmark::State& state) const {
+        state.counters["allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
+        state.counters["allocs_most"] = static_cast<double>(mostSteady);
+        state.counters["allocs_per_spawn"] = static_cast<double>(mostPerSpawn);
+        state.counters["draw_calls"] = mostDrawCalls;
+    }
+};
+
+constexpr int SECOND = 60;
+
+// The start screen, from ten seconds in (the first walkers are out) for as long as the library
+// runs it: the crowd keeps walking in and out.
+void StartScreenFrame(benchmark::State& state) {
+    DrawnGame game;
+    for (int i = 0; i < 10 * SECOND; ++i) game.engine.runtime.StepFixed();
+    FrameCounts counts;
+    for (auto _ : state) counts.Step(game);
+    counts.Report(state);
+}
+BENCHMARK(StartScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * SECOND);
+
+// Every frame of real flights from the throw until the baby comes to rest, each from a fresh
+// round started after ten seconds on the start screen (made untimed), its first frames left out:
+// the throw itself starts the flight's routines.
+void FlightFrame(benchmark::State& state) {
+    DrawnGame game;
+    FrameCounts counts;
+    Player* baby = nullptr;
+    for (auto _ : state) {
+        if (!baby || !baby->IsFlying()) {
+            state.PauseTiming();
+            baby = &bench::Launch(game, 10 * SECOND);
+            for (int i = 0; i < SECOND; ++i) game.engine.runtime.StepFixed();
+            state.ResumeTiming();
+        }
+        counts.Step(game);
+    }
+    counts.Report(state);
+}
+BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond)->Iterations(20 * SECOND);
+
+// The reward screen, two seconds after it opened (its entrance has eased in), as it waits for
+// the claim.
+void RewardScreenFrame(benchmark::State& state) {
+    DrawnGame game;
+    Player& baby = bench::Launch(game, 0);
+    platform::Runtime& runtime = game.engine.runtime;
+    for (int i = 0; i < 120 * SECOND && !bench::FindInGame<LevelEndedView>(runtime); ++i) runtime.StepFixed();
+    if (!bench::FindInGame<LevelEndedView>(runtime) || baby.IsFlying()) bench::Stop("the reward screen did not open");
+    for (int i = 0; i < 2 * SECOND; ++i) runtime.StepFixed();
+    FrameCounts counts;
+    for (auto _ : state) counts.Step(game);
+    counts.Report(state);
+}
+BENCHMARK(RewardScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(20 * SECOND);
+
+} // namespace
+
+BENCHMARK_MAIN();
