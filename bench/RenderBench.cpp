@@ -1,7 +1,8 @@
 // One frame of a game-sized scene: 2000 ground pieces in two materials along the track, three
 // dozen props, and a HUD of six text labels drawn over it through Draw2D. Reported for the null
-// devices (scene walk, culling, batching and the 2D list alone) and for the GL devices on Mesa's
-// software renderer in an offscreen SDL window at 540 x 960. Counters are per frame: draw_calls
+// devices (scene walk, culling, batching and the 2D list alone), also with a track of 32,000
+// pieces (a frame should cost what the camera sees, not what the track holds), and for the GL
+// devices on Mesa's software renderer in an offscreen SDL window at 540 x 960. Counters are per frame: draw_calls
 // is every GL draw (3D batches and 2D batches), which the game keeps at 30 or fewer.
 #include "platform/render2d/Draw2D.h"
 #include "platform/render2d/Draw2DRecorder.h"
@@ -35,14 +36,14 @@ constexpr Color TONES[] = {{0.66f, 0.87f, 0.71f, 1}, {0.55f, 0.78f, 0.62f, 1}, {
 
 class BenchScene {
 public:
-    BenchScene() {
+    explicit BenchScene(int groundPieces = 2000) {
         Screen::SetSize(540, 960);
         for (Color tone : TONES) {
             materials.push_back(std::make_unique<Material>());
             materials.back()->SetMainColor(tone);
         }
         AddCamera();
-        AddGround();
+        AddGround(groundPieces / 4);
         AddProps();
         SceneObject& sun = SceneObject::Create("Sun");
         sun.GetTransform().SetEulerAngles({50, 30, 0});
@@ -77,9 +78,9 @@ private:
         main.AddComponent<Camera>();
     }
 
-    // The track: 4 pieces across and 500 along, in two alternating tones.
-    void AddGround() {
-        for (int row = 0; row < 500; ++row) {
+    // The track: 4 pieces across and `rows` along, in two alternating tones.
+    void AddGround(int rows) {
+        for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < 4; ++column) {
                 Add("Ground", *cube, *materials[(row + column) % 2], {(column - 1.5f) * 2.0f, -0.25f, row * 2.0f},
                     {2, 0.5f, 2});
@@ -106,7 +107,7 @@ void ReportFrame(benchmark::State& state, const SceneRenderer& renderer, int ove
 }
 
 void BM_NullDeviceFrame(benchmark::State& state) {
-    BenchScene scene;
+    BenchScene scene(static_cast<int>(state.range(0)));
     NullRenderDevice device;
     SceneRenderer renderer(device);
     Draw2D hud;
@@ -118,7 +119,7 @@ void BM_NullDeviceFrame(benchmark::State& state) {
     for (auto _ : state) renderer.RenderFrame();
     ReportFrame(state, renderer, 0);
 }
-BENCHMARK(BM_NullDeviceFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NullDeviceFrame)->ArgName("pieces")->Arg(2000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // One window and GL device for every run of the GL benchmark: the library calls the function
 // several times while it settles on an iteration count.
