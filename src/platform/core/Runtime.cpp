@@ -73,13 +73,13 @@ void Runtime::RunDueStarts() {
         if (behaviour && !behaviour->started && behaviour->IsActiveAndEnabled()) dueStarts.push_back(behaviour);
     }
     if (dueStarts.empty()) return;
-    std::stable_sort(dueStarts.begin(), dueStarts.end(), [](const Behaviour* a, const Behaviour* b) {
+    InsertionSort(dueStarts, [](const Behaviour* a, const Behaviour* b) {
         return a->Type().executionOrder < b->Type().executionOrder;
     });
     // A Start may destroy or hide a behaviour that is due after it: look each one up again, and
     // leave one that was hidden meanwhile waiting until it is shown.
-    std::vector<Ref<Behaviour>> due(dueStarts.begin(), dueStarts.end());
-    for (const Ref<Behaviour>& behaviour : due) {
+    dueRefs.assign(dueStarts.begin(), dueStarts.end());
+    for (const Ref<Behaviour>& behaviour : dueRefs) {
         Behaviour* b = behaviour.Get();
         if (!b || b->started || !b->IsActiveAndEnabled()) continue;
         b->started = true;

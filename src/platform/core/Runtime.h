@@ -142,6 +142,7 @@ private:
     // frames between look at none of the pending starts of hidden behaviours.
     bool startsMayBeDue = false;
     std::vector<Behaviour*> dueStarts;      // reused every frame
+    std::vector<Ref<Behaviour>> dueRefs;    // the same, looked up again as each starts
     std::vector<ObjectId> destroyQueue;
     std::vector<std::unique_ptr<FrameSystem>> systems;
     uint64_t nextSequence = 1;

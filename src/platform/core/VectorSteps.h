@@ -1,6 +1,7 @@
 #pragma once
-// Two steps on lists that the object memory and the frame loop take thousands of times.
+// Steps on lists that the object memory and the frame loop take thousands of times.
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,6 +29,15 @@ void CloseGaps(std::vector<T*>& list, Renumber renumber) {
         list[kept++] = entry;
     }
     list.resize(kept);
+}
+
+// Sorts by `before`, keeping the order of equals, in place: for the short lists sorted every
+// frame (cameras, canvases, due starts), where std::stable_sort would allocate a buffer each time.
+template <class T, class Before>
+void InsertionSort(std::vector<T>& list, Before before) {
+    for (size_t i = 1; i < list.size(); ++i) {
+        for (size_t j = i; j > 0 && before(list[j], list[j - 1]); --j) std::swap(list[j], list[j - 1]);
+    }
 }
 
 } // namespace platform

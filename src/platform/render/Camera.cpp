@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/VectorSteps.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 
@@ -41,11 +42,7 @@ void Camera::CollectInDrawOrder(std::vector<Camera*>& out) {
     for (Camera* camera : InstanceList<Camera>::All()) {
         if (Renders(*camera)) out.push_back(camera);
     }
-    // By depth, keeping the list's order among equal depths: an insertion sort, as a stable sort
-    // would allocate a buffer for the few cameras every frame.
-    for (size_t i = 1; i < out.size(); ++i) {
-        for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j) std::swap(out[j], out[j - 1]);
-    }
+    InsertionSort(out, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
 }
 
 Rect Camera::GetRect() const { return {rect.x, rect.y, rect.width, rect.height}; }

@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.h"
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/VectorSteps.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -83,7 +84,7 @@ void Canvas::CollectInDrawOrder(std::vector<Canvas*>& out) {
     for (Canvas* canvas : InstanceList<Canvas>::All()) {
         if (canvas->IsDrawn()) out.push_back(canvas);
     }
-    std::stable_sort(out.begin(), out.end(), DrawsBefore);
+    InsertionSort(out, DrawsBefore);
 }
 
 Canvas* Canvas::RootCanvasOf(const SceneObject& object) {
