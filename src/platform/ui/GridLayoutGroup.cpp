@@ -52,16 +52,21 @@ void GridLayoutGroup::Fields(FieldVisitor& f) {
 
 int GridLayoutGroup::FixedCount() const { return std::max(1, constraintCount); }
 
-std::vector<RectTransform*> GridLayoutGroup::LaidOutChildren() const {
-    std::vector<RectTransform*> children;
+// Gathered into a list kept from pass to pass: the layout runs twice every frame.
+const std::vector<RectTransform*>& GridLayoutGroup::LaidOutChildren() const {
+    laidOut.clear();
     for (const auto& child : GetSceneObject().Children()) {
-        auto* rect = child->GetComponent<RectTransform>();
-        if (rect && child->ActiveSelf()) children.push_back(rect);
+        if (IsLaidOut(*child)) laidOut.push_back(child->GetComponent<RectTransform>());
     }
-    return children;
+    return laidOut;
 }
 
-int GridLayoutGroup::Count() const { return static_cast<int>(LaidOutChildren().size()); }
+bool GridLayoutGroup::IsLaidOut(const SceneObject& child) { return child.ActiveSelf() && child.GetComponent<RectTransform>(); }
+
+int GridLayoutGroup::Count() const {
+    const auto& children = GetSceneObject().Children();
+    return static_cast<int>(std::count_if(children.begin(), children.end(), [](const auto& child) { return IsLaidOut(*child); }));
+}
 
 int GridLayoutGroup::ColumnsThatFit(float width) const {
     const float free = width - padding.left - padding.right + spacing.x + 0.001f;

@@ -63,7 +63,8 @@ private:
     void LayoutChildren(Rect rect, const std::vector<RectTransform*>& children) const;
     Vector2 FirstCellCorner(Rect rect, Cells cells, int count) const;
     void PlaceInCell(RectTransform& child, Vector2 fromCorner) const;
-    std::vector<RectTransform*> LaidOutChildren() const;
+    const std::vector<RectTransform*>& LaidOutChildren() const;
+    static bool IsLaidOut(const SceneObject& child);
     int ColumnsThatFit(float width) const;
     int RowsThatFit(float height) const;
     int Columns(bool preferred, int count) const;
@@ -72,6 +73,7 @@ private:
     int Count() const;
     int FixedCount() const;
     InstanceList<GridLayoutGroup>::Entry listed{this};  // so the layout pass finds the branches it lays out
+    mutable std::vector<RectTransform*> laidOut;        // what LaidOutChildren gathered last
 };
 
 } // namespace platform
