@@ -12,7 +12,10 @@
 // same call, up to its first wait) or awaited from a running routine. Routine functions take their
 // parameters by value and are member or free functions, never capturing lambdas: a lambda's
 // captures die before the routine does. This is the one header of ours that includes <coroutine>.
+#include "platform/core/PooledAllocator.h"
+
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -41,6 +44,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from the pooled blocks that objects are made of: tweens and the tutorial
+        // hand start and end routines all the time, which would otherwise go to the heap.
+        static void* operator new(std::size_t size) { return TakePooledBlock(size); }
+        static void operator delete(void* frame, std::size_t size) { GivePooledBlock(frame, size); }
     };
 
     struct NestedAwaiter {
