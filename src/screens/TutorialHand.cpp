@@ -84,14 +84,16 @@ Routine TutorialHand::Animate() {
     const platform::Vector3 startPosition = hand.LocalPosition();
     const platform::Quaternion startRotation = hand.LocalRotation();
     while (!animationInfos.empty()) {
-        // A copy, so data edited while a step runs cannot pull the record from under it.
-        const std::vector<TutorialHandAnimationInfo> steps = animationInfos;
-        for (const TutorialHandAnimationInfo& info : steps) co_await PlayStep(info, startPosition);
+        // By number, read afresh each time, so data edited while a step runs cannot pull the
+        // record from under it; the loop copies nothing.
+        for (size_t step = 0; step < animationInfos.size(); ++step) co_await PlayStep(step, startPosition);
         RestartPose(startPosition, startRotation);
     }
 }
 
-Routine TutorialHand::PlayStep(TutorialHandAnimationInfo info, platform::Vector3 startPosition) {
+// Reads the step's record before its first wait only.
+Routine TutorialHand::PlayStep(size_t step, platform::Vector3 startPosition) {
+    const TutorialHandAnimationInfo& info = animationInfos[step];
     switch (info.type) {
     case TutorialHandActionType::Move: {
         platform::Transform& hand = GetTransform();

@@ -41,7 +41,7 @@ private:
     platform::Routine DisappearCr();
     void Disappear();
     platform::Routine FadeTo(float targetAlpha);
-    platform::Routine PlayStep(TutorialHandAnimationInfo info, platform::Vector3 startPosition);
+    platform::Routine PlayStep(size_t step, platform::Vector3 startPosition);
     void WarnOfUnknownStep(TutorialHandActionType type);
     void Fire(const std::string& trigger);
     platform::Routine WaitForCurrentState();
