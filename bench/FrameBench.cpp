@@ -1,9 +1,9 @@
 // Frames of the running game as the headless game draws them (null device, the UI in its 2D list,
 // the 2D list cut into the GL backend's batches) on the start screen with the crowd walking, in
-// flight and on the reward screen. Counters per frame: heap allocations (this program replaces
-// operator new to count them, on the frame loop's thread only) and draw calls (3D draws plus 2D
-// batches: what the GL backends would issue). Frames in which a walker is spawned are counted
-// apart: allocs_per_spawn is the most such a frame made.
+// flight and on the reward screen. Counters: heap allocations per steady frame (this program
+// replaces operator new to count them, on the frame loop's thread only), how many steady frames
+// allocated at all, the most a walker's spawn or end made, and the most draw calls a frame made
+// (3D draws plus 2D batches: what the GL backends would issue).
 #include "BenchGame.h"
 #include "platform/render2d/Draw2D.h"
 #include "platform/render2d/Draw2DMesh.h"
@@ -55,7 +55,8 @@ namespace {
 using bench::Game;
 
 // The game with the headless app's drawing: the scene through the null device, the UI into a 2D
-// list, which is then cut into batches as the GL 2D backend cuts it.
+// list. Counting draw calls, the list is cut into batches as the GL 2D backend cuts it, outside
+// the frame.
 struct DrawnGame : Game {
     platform::NullRenderDevice device;
     platform::SceneRenderer renderer{device};
@@ -63,40 +64,65 @@ struct DrawnGame : Game {
     platform::Draw2DMesh batches{platform::FontSet::Shared()};
     DrawnGame() {
         engine.runtime.render = [this] { renderer.RenderFrame(); };
-        renderer.drawOverlay = [this] {
-            platform::DrawUi(overlay);
-            batches.Build(overlay.List());
-        };
+        renderer.drawOverlay = [this] { platform::DrawUi(overlay); };
     }
     ~DrawnGame() { engine.runtime.render = nullptr; }
-    int DrawCalls() const { return renderer.LastFrame().drawCalls + static_cast<int>(batches.Batches().size()); }
+    int DrawCalls() {
+        batches.Build(overlay.List());
+        return renderer.LastFrame().drawCalls + static_cast<int>(batches.Batches().size());
+    }
 };
 
-// What the frames of one benchmark made, spawn frames apart.
+// What the frames of one benchmark made. The crowd's events are counted apart from the steady
+// frames: a walker's spawn (the frame that copies it and the next, its first, in which its
+// behaviours start and its animator first poses it) and a walker's end (the frame that destroys
+// it), told by the active scene's count of root objects, which walkers are.
 struct FrameCounts {
-    long steadyFrames = 0, steadyAllocations = 0, mostSteady = 0, mostPerSpawn = 0;
+    long steadyFrames = 0, steadyAllocations = 0, mostSteady = 0, allocatingFrames = 0;
+    long spawnAllocations = 0, mostPerSpawn = 0, mostPerEnd = 0;
+    bool spawnedLastFrame = false;
     int mostDrawCalls = 0;
 
-    void Step(DrawnGame& game) {
+    // Out of line, so that an instruction counter can be told to count inside it alone.
+    [[gnu::noinline]] void Step(DrawnGame& game) {
         const size_t rootsBefore = game.engine.runtime.ActiveScene().Roots().size();
         allocations = 0;
         countingHere = true;
         game.engine.runtime.StepFixed();
         countingHere = false;
-        if (game.engine.runtime.ActiveScene().Roots().size() > rootsBefore) {
-            mostPerSpawn = std::max(mostPerSpawn, allocations);
+        Tally(rootsBefore, game.engine.runtime.ActiveScene().Roots().size());
+    }
+
+    void Tally(size_t rootsBefore, size_t rootsAfter) {
+        const bool spawned = rootsAfter > rootsBefore;
+        if (spawned) {
+            spawnAllocations = allocations;
+        } else if (spawnedLastFrame) {
+            mostPerSpawn = std::max(mostPerSpawn, spawnAllocations + allocations);
+        } else if (rootsAfter < rootsBefore) {
+            mostPerEnd = std::max(mostPerEnd, allocations);
         } else {
             ++steadyFrames;
             steadyAllocations += allocations;
             mostSteady = std::max(mostSteady, allocations);
+            if (allocations > 0) ++allocatingFrames;
         }
+        spawnedLastFrame = spawned;
+    }
+
+    // Untimed: the draw calls of the frame just stepped.
+    void CountDrawCalls(DrawnGame& game, benchmark::State& state) {
+        state.PauseTiming();
         mostDrawCalls = std::max(mostDrawCalls, game.DrawCalls());
+        state.ResumeTiming();
     }
 
     void Report(benchmark::State& state) const {
         state.counters["allocs_per_frame"] = steadyFrames ? static_cast<double>(steadyAllocations) / steadyFrames : 0;
         state.counters["allocs_most"] = static_cast<double>(mostSteady);
+        state.counters["frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["allocs_per_spawn"] = static_cast<double>(mostPerSpawn);
+        state.counters["allocs_per_walker_end"] = static_cast<double>(mostPerEnd);
         state.counters["draw_calls"] = mostDrawCalls;
     }
 };
@@ -109,7 +135,10 @@ void StartScreenFrame(benchmark::State& state) {
     DrawnGame game;
     for (int i = 0; i < 10 * SECOND; ++i) game.engine.runtime.StepFixed();
     FrameCounts counts;
-    for (auto _ : state) counts.Step(game);
+    for (auto _ : state) {
+        counts.Step(game);
+        counts.CountDrawCalls(game, state);
+    }
     counts.Report(state);
 }
 BENCHMARK(StartScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * SECOND);
@@ -129,6 +158,7 @@ void FlightFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
         counts.Step(game);
+        counts.CountDrawCalls(game, state);
     }
     counts.Report(state);
 }
@@ -144,7 +174,10 @@ void RewardScreenFrame(benchmark::State& state) {
     if (!bench::FindInGame<LevelEndedView>(runtime) || baby.IsFlying()) bench::Stop("the reward screen did not open");
     for (int i = 0; i < 2 * SECOND; ++i) runtime.StepFixed();
     FrameCounts counts;
-    for (auto _ : state) counts.Step(game);
+    for (auto _ : state) {
+        counts.Step(game);
+        counts.CountDrawCalls(game, state);
+    }
     counts.Report(state);
 }
 BENCHMARK(RewardScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(20 * SECOND);
