@@ -4,6 +4,7 @@
 #include "game/Player.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
+#include "platform/math/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,7 +35,7 @@ std::string DistanceLine::YearsText(float years) {
         *end++ = '.';
         *end++ = static_cast<char>('0' + magnitude % 10);
     } else {
-        end = std::to_chars(text, text + sizeof text, years, std::chars_format::fixed, 1).ptr;
+        end = platform::FloatText::WriteFixed(text, text + sizeof text, years, 1).ptr;
     }
     return std::string(text, end) + " years";
 }

@@ -3,6 +3,7 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/WavLoader.h"
 #include "platform/core/Log.h"
+#include "platform/data/DataFolder.h"
 #include "platform/data/FieldJson.h"
 #include "platform/data/JsonText.h"
 #include "platform/data/SceneLoader.h"
@@ -34,10 +35,7 @@ void AddBuildScene(std::vector<std::string>& scenes, const Json& entry, const st
 
 } // namespace
 
-std::string EngineOptions::DefaultDataDir() {
-    if (const char* dir = std::getenv("LIFESPAN_DATA_DIR"); dir && *dir) return dir;
-    return LIFESPAN_SOURCE_DATA_DIR;
-}
+std::string EngineOptions::DefaultDataDir() { return DataFolder::Default(); }
 
 std::string EngineOptions::DefaultUserDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/lifespan";

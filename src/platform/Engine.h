@@ -36,7 +36,7 @@ struct EngineOptions {
     int screenWidth = 540;                   // pixels; a window reports its real size instead
     int screenHeight = 960;
 
-    static std::string DefaultDataDir();     // LIFESPAN_DATA_DIR if set, else the source tree's data/
+    static std::string DefaultDataDir();     // DataFolder::Default(): the built or installed data/
     static std::string DefaultUserDir();     // $XDG_DATA_HOME/lifespan, else ~/.local/share/lifespan
 };
 

@@ -6,6 +6,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/data/Field.h"
+#include "platform/math/FloatText.h"
 #include "platform/math/Mathf.h"
 #include "toolkit/AnimationHelper.h"
 
@@ -53,7 +54,7 @@ std::string LevelView::OneDecimal(float value) {
         }
         return {text, end};
     }
-    const auto written = std::to_chars(text, text + sizeof text, static_cast<float>(tenths) / 10);
+    const auto written = platform::FloatText::WriteShortest(text, text + sizeof text, static_cast<float>(tenths) / 10);
     return {text, written.ptr};
 }
 

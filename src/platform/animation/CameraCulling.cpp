@@ -21,7 +21,7 @@ struct FramePlanes {
     std::vector<Camera*> cameras;  // reused
 };
 
-constinit FramePlanes cache;
+FramePlanes cache;
 
 [[gnu::noinline]] void TakeSnapshot(const Runtime& runtime) {
     cache.runtime = &runtime;

@@ -14,7 +14,18 @@
 // captures die before the routine does. This is the one header of ours that includes <coroutine>.
 #include "platform/core/PooledAllocator.h"
 
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web toolchain's C++ library (clang 14) still has the coroutines only as the Technical
+// Specification named them; the language feature is the same.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+} // namespace std
+#endif
 #include <cstddef>
 #include <cstdint>
 #include <utility>

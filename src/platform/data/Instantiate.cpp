@@ -81,13 +81,13 @@ void CopyByVisiting(Component& to, Component& from, std::vector<FieldSlot>* refe
 struct ByteRun {
     std::ptrdiff_t offset;
     std::size_t size;
-    friend bool operator==(const ByteRun&, const ByteRun&) = default;
+    [[maybe_unused]] friend bool operator==(const ByteRun&, const ByteRun&) = default;
 };
 
 struct PlannedField {
     std::ptrdiff_t offset;
     const FieldType* type;
-    friend bool operator==(const PlannedField&, const PlannedField&) = default;
+    [[maybe_unused]] friend bool operator==(const PlannedField&, const PlannedField&) = default;
 };
 
 struct CopyPlan {
@@ -96,7 +96,7 @@ struct CopyPlan {
     std::vector<PlannedField> others;         // the fields copied by their type (strings, lists)
     std::vector<PlannedField> references;     // the fields that may name a part of the tree
     bool Copies(const Component& component) const { return madeFor && typeid(component) == *madeFor; }
-    friend bool operator==(const CopyPlan&, const CopyPlan&) = default;
+    [[maybe_unused]] friend bool operator==(const CopyPlan&, const CopyPlan&) = default;
 };
 
 const std::byte* StartOf(const Component& component) {

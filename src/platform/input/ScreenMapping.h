@@ -14,6 +14,8 @@ struct ScreenMapping {
     Vector2 FromWindow(float x, float y) const;          // a pointer position; the top-left pixel is (0, pixelHeight - 1)
     Vector2 MotionFromWindow(float dx, float dy) const;  // relative motion: scaled, y flipped
     Vector2 FromNormalised(float nx, float ny) const;    // a touch in [0, 1] of the window, top-left origin
+
+    bool operator==(const ScreenMapping&) const = default;
 };
 
 } // namespace platform

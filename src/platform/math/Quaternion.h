@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector3.h"
 
-#include <bit>
+#include "platform/math/BitCast.h"
 #include <cstdint>
 
 namespace platform {
@@ -39,8 +39,8 @@ struct Quaternion {
     // Exact: the same four components bit for bit, for caches keyed on a rotation. A zero's sign
     // counts, as what is worked out from it may differ; a NaN matches only the same NaN.
     static constexpr bool Identical(Quaternion a, Quaternion b) {
-        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) && std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z) && std::bit_cast<uint32_t>(a.w) == std::bit_cast<uint32_t>(b.w);
+        return BitCast<uint32_t>(a.x) == BitCast<uint32_t>(b.x) && BitCast<uint32_t>(a.y) == BitCast<uint32_t>(b.y) &&
+               BitCast<uint32_t>(a.z) == BitCast<uint32_t>(b.z) && BitCast<uint32_t>(a.w) == BitCast<uint32_t>(b.w);
     }
 };
 

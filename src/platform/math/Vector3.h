@@ -2,7 +2,7 @@
 
 #include "platform/math/Vector2.h"
 
-#include <bit>
+#include "platform/math/BitCast.h"
 #include <cassert>
 #include <cstdint>
 
@@ -49,8 +49,8 @@ struct Vector3 {
     // The same three components bit for bit, for caches keyed on a vector: unlike ==, a zero's
     // sign counts, as what is worked out from it may differ, and a NaN matches the same NaN.
     static constexpr bool Identical(Vector3 a, Vector3 b) {
-        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) && std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
-               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+        return BitCast<uint32_t>(a.x) == BitCast<uint32_t>(b.x) && BitCast<uint32_t>(a.y) == BitCast<uint32_t>(b.y) &&
+               BitCast<uint32_t>(a.z) == BitCast<uint32_t>(b.z);
     }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }

@@ -1,5 +1,6 @@
 #pragma once
-// Writes texts on a thread of its own, so that the frame loop never waits for a disk: a flush to
+// Writes texts on a thread of its own, so that the frame loop never waits for a disk (in a
+// browser, which has no threads here, at once: web/BackgroundWriter.cpp): a flush to
 // disk takes a millisecond on a good disk and far longer on a busy one or a phone's flash, more
 // than a frame may lose. Only the newest text given waits to be written; one given before it and
 // not written yet is dropped, since each text stands for the whole store. When writing starts to

@@ -1,8 +1,22 @@
 #include "platform/render2d/FontSet.h"
 
+#include "platform/data/DataFolder.h"
+#include "platform/data/Resources.h"
 #include "platform/render2d/FontLayout.h"
 
+#include <filesystem>
+
 namespace platform {
+namespace {
+
+std::string FontFolder() {
+    const Resources* resources = Resources::CurrentOrNull();
+    std::error_code ec;
+    if (resources && std::filesystem::exists(resources->DataDir() + "/" + FontSet::REGULAR_FILE, ec)) return resources->DataDir();
+    return DataFolder::Default();
+}
+
+} // namespace
 
 FontSet::FontSet(std::string regularPath, std::string boldPath)
     : regularFont(std::move(regularPath)), boldFont(std::move(boldPath)) {}
@@ -10,7 +24,10 @@ FontSet::FontSet(std::string regularPath, std::string boldPath)
 FontSet& FontSet::Shared() {
     // Never destroyed: its atlases are Objects, and the object table may be torn down before a
     // static FontSet would be.
-    static FontSet* shared = new FontSet(REGULAR_PATH, BOLD_PATH);
+    static FontSet* shared = [] {
+        const std::string folder = FontFolder();
+        return new FontSet(folder + "/" + REGULAR_FILE, folder + "/" + BOLD_FILE);
+    }();
     return *shared;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The UI's two text weights, regular and bold. Shared() is the one the game uses: DejaVu Sans and
-// DejaVu Sans Bold from the system (Debian package fonts-dejavu-core), read on the first call and
-// kept for the rest of the process, since they never change. Layout code measures with it:
+// DejaVu Sans Bold from fonts/ of the current data folder, or of the game's own data folder when
+// that one has none (a test's fixture data), read on the first call and kept for the rest of the
+// process, since they never change. Layout code measures with it:
 //
 //   Vector2 size = FontSet::Shared().MeasureText("Distance: 12 m", 40, true);  // pixels
 //
@@ -16,8 +17,8 @@ namespace platform {
 
 class FontSet {
 public:
-    static constexpr const char* REGULAR_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    static constexpr const char* BOLD_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* REGULAR_FILE = "fonts/DejaVuSans.ttf";     // below a data folder
+    static constexpr const char* BOLD_FILE = "fonts/DejaVuSans-Bold.ttf";
 
     FontSet(std::string regularPath, std::string boldPath);
     static FontSet& Shared();

@@ -1,6 +1,7 @@
 #include "platform/services/DeveloperConsole.h"
 
 #include "platform/core/Log.h"
+#include "platform/math/FloatText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +57,7 @@ bool ParseInt(const std::string& text, long long& out) {
 }
 
 bool ParseFloat(const std::string& text, float& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = FloatText::Read(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include "platform/math/BitCast.h"
 #include <cmath>
 #include <cstring>
 
@@ -150,7 +150,7 @@ struct PieceLayout {
 PieceLayout LayoutOf(const Mesh& piece) {
     const auto& p = piece.Positions();
     const auto& n = piece.Normals();
-    const auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+    const auto bits = [](float f) { return BitCast<uint32_t>(f); };
     const auto positionKey = [&](size_t v) { return std::array{bits(p[v].x), bits(p[v].y), bits(p[v].z)}; };
     const auto normalKey = [&](size_t v) { return std::array{bits(n[v].x), bits(n[v].y), bits(n[v].z), bits(p[v].z)}; };
     return {FirstAlike<3>(piece.VertexCount(), positionKey), FirstAlike<4>(piece.VertexCount(), normalKey)};

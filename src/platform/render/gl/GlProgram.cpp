@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include "platform/render/gl/GlProgram.h"
 
@@ -53,7 +53,7 @@ GlProgram::~GlProgram() {
 }
 
 const char* GlProgram::VersionLine() {
-    return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+    return GlIsDesktop() ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
 }
 
 bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource) {

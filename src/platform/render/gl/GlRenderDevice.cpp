@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include "platform/render/gl/GlRenderDevice.h"
 
