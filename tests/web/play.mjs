@@ -109,7 +109,9 @@ async function playRound(page, figures) {
 async function main() {
   await mkdir(shots, { recursive: true });
   const server = await serve(page_folder);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  // Every frame steps 1/60 s of game time, however slowly software rendering draws it, so that the
+  // line stays in the launch zone for several frames and a touch lands while it is there.
+  const url = `http://127.0.0.1:${server.address().port}/index.html?fixed-step`;
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--mute-audio"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // root has no sandbox to enter
   const browser = await launch({ executablePath: "/usr/bin/chromium", headless: true, args });
