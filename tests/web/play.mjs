@@ -1,7 +1,7 @@
 // Plays the web build in headless Chromium at a phone's size, by touch, as a player would: the
 // page loads without an error in the console; START begins a round; a touch while the line
-// crosses the launch zone launches; the round ends and CLAIM adds the reward; a reload keeps the
-// balance; with the network cut, a reload still starts the game. Writes screenshots of the start
+// crosses the launch zone launches; the round ends and CLAIM adds the reward; the round's analytics
+// events are in the browser's storage; a reload keeps the balance; with the network cut, a reload still starts the game. Writes screenshots of the start
 // and reward screens, and prints the page's figures (download size, time to the first frame,
 // frame times). Usage: node play.mjs PAGE_FOLDER
 import { launch } from "puppeteer-core";
@@ -129,6 +129,10 @@ async function main() {
     await page.screenshot({ path: path.join(shots, "start.png") });
     const round = await playRound(page, figures);
     console.log(`web: round played by touch: launch grade ${round.launch}, reward ${round.reward}, balance ${round.balance}`);
+    const events = await page.evaluate(() => localStorage.getItem("lifespan/analytics/events.jsonl") ?? "");
+    if (!events.includes('"status":"Start"') || !events.includes('"status":"Complete"')) {
+      fail(`the round's analytics events are not in the browser's storage: ${JSON.stringify(events)}`);
+    }
 
     const reloaded = await loadGame(page, url);
     if (reloaded.state.balance !== round.balance) fail(`after a reload the balance is ${reloaded.state.balance}, not ${round.balance}`);

@@ -1,17 +1,11 @@
 #include "platform/prefs/Prefs.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <filesystem>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -19,11 +13,11 @@
 #include "platform/core/Log.h"
 #include "platform/data/JsonText.h"
 #include "platform/prefs/BackgroundWriter.h"
+#include "platform/prefs/StoredText.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;              // written with its keys in order
 using ReadJson = nlohmann::ordered_json;  // read as the file has them
 using Value = std::variant<int, std::string>;
@@ -37,29 +31,6 @@ std::vector<Prefs*>& LiveStores() {
 }
 
 std::string Quoted(const std::string& path) { return "'" + path + "'"; }
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-fs::path FolderOf(const std::string& path) {
-    fs::path folder = fs::path(path).parent_path();
-    return folder.empty() ? fs::path(".") : folder;
-}
-
-// Returns 0, or the errno of the failing call.
-int ReadAll(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[8192];
-    ssize_t count = 0;
-    while ((count = ::read(fd, buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) break;
-        text.append(buffer, static_cast<size_t>(count));
-    }
-    const int error = count < 0 ? errno : 0;
-    ::close(fd);
-    return error;
-}
 
 std::optional<Value> ToValue(const ReadJson& json) {
     if (json.is_string()) return json.get<std::string>();
@@ -97,76 +68,9 @@ std::string Serialize(const Values& values, const BadValues& kept) {
     Json json = Json::object();
     for (const auto& [key, text] : kept) json[key] = Json::parse(text, nullptr, false);
     for (const auto& [key, value] : values) {
-        std::visit([&json, &key](const auto& v) { json[key] = v; }, value);
+        std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
     }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-// `base`, or `base-N` for the first N that names nothing yet: two set-asides within one second
-// must not overwrite the first.
-std::string UnusedPath(const std::string& base) {
-    std::string candidate = base;
-    std::error_code ec;
-    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) candidate = base + "-" + std::to_string(n);
-    return candidate;
-}
-
-std::string AsidePath(const std::string& path, const char* kind) {
-    return UnusedPath(path + "." + kind + "-" + std::to_string(std::time(nullptr)));
-}
-
-void MoveAside(const std::string& path, const std::string& problem) {
-    const std::string broken = AsidePath(path, "broken");
-    const std::string what = "Prefs: " + Quoted(path) + " is unreadable (" + problem + ")";
-    if (::rename(path.c_str(), broken.c_str()) == 0) {
-        Log::Warning(what + "; moved it to " + Quoted(broken) + " and starting empty");
-        return;
-    }
-    const std::string reason = ErrnoText();
-    Log::Error(what + " and could not be moved to " + Quoted(broken) + ": " + reason + "; starting empty");
-}
-
-// Each of the write helpers returns an empty string on success, otherwise what failed and why.
-std::string WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return "write: " + ErrnoText();
-        bytes.remove_prefix(static_cast<size_t>(count));
-    }
-    return {};
-}
-
-// A new file only: nothing already there, not even a link, is written through. A file that
-// could not be written whole is removed.
-std::string WriteNewFile(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return "create " + Quoted(path) + ": " + ErrnoText();
-    std::string failure = WriteAll(fd, bytes);
-    if (failure.empty() && ::fsync(fd) != 0) failure = "fsync: " + ErrnoText();
-    if (::close(fd) != 0 && failure.empty()) failure = "close: " + ErrnoText();
-    if (!failure.empty()) ::unlink(path.c_str());
-    return failure;
-}
-
-// The temporary file sits in the same folder so that the rename stays on one file system, where
-// it swaps the old content for the new in one step. Its content reaches the disk before the
-// rename, so a power failure leaves the old file or the new one, never a torn one. The folder is
-// not synced: that would cost a second disk flush per change, and the file system commits the
-// rename within seconds anyway. Whatever has the temporary's name (one left by a killed save, or
-// a link planted there) is removed first, never written through.
-std::string ReplaceAtomically(const std::string& path, std::string_view bytes) {
-    std::error_code ec;
-    fs::create_directories(FolderOf(path), ec);
-    if (ec) return "create folder " + Quoted(FolderOf(path).string()) + ": " + ec.message();
-    const std::string temporary = path + ".tmp";
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return "remove " + Quoted(temporary) + ": " + ErrnoText();
-    std::string failure = WriteNewFile(temporary, bytes);
-    if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = "rename: " + ErrnoText();
-        ::unlink(temporary.c_str());
-    }
-    return failure;
 }
 
 std::string KeyList(const BadValues& bad) {
@@ -182,7 +86,7 @@ std::string KeyList(const BadValues& bad) {
 
 Prefs::Prefs(std::string filePath)
     : filePath_(std::move(filePath)),
-      writer_(std::make_unique<BackgroundWriter>([path = filePath_](const std::string& text) { return ReplaceAtomically(path, text); })) {
+      writer_(std::make_unique<BackgroundWriter>([path = filePath_](const std::string& text) { return StoredText::Replace(path, text); })) {
     Load();
     LiveStores().push_back(this);
 }
@@ -240,7 +144,7 @@ const std::string& Prefs::FilePath() const { return filePath_; }
 
 void Prefs::Load() {
     std::string text;
-    const int error = ReadAll(filePath_, text);
+    const int error = StoredText::Read(filePath_, text);
     if (error == ENOENT) return;
     if (error != 0) {
         Log::Error("Prefs: could not read " + Quoted(filePath_) + ": " + std::strerror(error) +
@@ -250,7 +154,7 @@ void Prefs::Load() {
     Values loaded;
     BadValues bad;
     const std::string problem = ParseValues(text, loaded, bad);
-    if (!problem.empty()) return MoveAside(filePath_, problem);
+    if (!problem.empty()) return StoredText::MoveAside(filePath_, problem);
     values_ = std::move(loaded);
     if (!bad.empty()) SetAside(bad);
 }
@@ -258,10 +162,10 @@ void Prefs::Load() {
 // Writes the bad values to a file of their own for a person to look at, then saves the store
 // without them. Where that file cannot be made, they stay in the store's file instead.
 void Prefs::SetAside(const std::map<std::string, std::string>& bad) {
-    const std::string aside = AsidePath(filePath_, "bad-keys");
+    const std::string aside = StoredText::AsidePath(filePath_, "bad-keys");
     ReadJson record = ReadJson::object();
     for (const auto& [key, text] : bad) record[key] = ReadJson::parse(text, nullptr, false);
-    const std::string failure = WriteNewFile(aside, JsonText(record) + "\n");
+    const std::string failure = StoredText::WriteNew(aside, JsonText(record) + "\n");
     std::string what = "Prefs: " + Quoted(filePath_);
     what.append(": ").append(KeyList(bad)).append(" held neither a 32-bit integer nor a string");
     const std::string others = "the other " + std::to_string(values_.size()) + " keys";

@@ -13,8 +13,13 @@
 namespace platform {
 namespace {
 
-// The events file and the one older file it rotates into stay within two of these.
+// The events file and the one older file it rotates into stay within two of these. A browser's
+// storage is a few megabytes for the whole site, and its entry is rewritten at each event.
+#ifdef __EMSCRIPTEN__
+constexpr std::size_t EVENTS_FILE_LIMIT = 64 << 10;
+#else
 constexpr std::size_t EVENTS_FILE_LIMIT = 1 << 20;
+#endif
 
 struct ClientState {
     bool initialized = false;

@@ -2,7 +2,8 @@
 // The analytics service client, kept on the device: every progression and design event is
 // appended as one JSON line to <user folder>/analytics/events.jsonl (time, session id, kind,
 // status, levels or name, value). Past 1 MB the file moves to events.jsonl.1, replacing the
-// older one, so the events never take more than 2 MB. Nothing is sent anywhere.
+// older one, so the events never take more than 2 MB. In a browser they are entries of its local
+// storage under the same names, 64 KB each. Nothing is sent anywhere.
 #include <optional>
 #include <string>
 

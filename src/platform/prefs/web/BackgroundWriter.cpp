@@ -11,11 +11,15 @@ BackgroundWriter::BackgroundWriter(Write writeText) : write(std::move(writeText)
 BackgroundWriter::~BackgroundWriter() = default;
 
 void BackgroundWriter::Give(std::string text) {
-    if (std::string failure = write(text); !failure.empty()) failures.push_back(std::move(failure));
+    std::string failure = write(text);
+    if (failure.empty() == failing) {
+        failing = !failure.empty();
+        changes.push_back(std::move(failure));
+    }
 }
 
-std::vector<std::string> BackgroundWriter::Wait() { return std::exchange(failures, {}); }
+BackgroundWriter::Changes BackgroundWriter::Wait() { return std::exchange(changes, {}); }
 
-std::vector<std::string> BackgroundWriter::TakeFailures() { return std::exchange(failures, {}); }
+BackgroundWriter::Changes BackgroundWriter::TakeChanges() { return std::exchange(changes, {}); }
 
 } // namespace platform

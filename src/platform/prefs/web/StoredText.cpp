@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -79,24 +80,30 @@ std::string Replace(const std::string& path, std::string_view text) {
     return refused ? "the browser's storage refused " + Quoted(path) + " (" + refused.get() + ")" : "";
 }
 
+std::string WriteNew(const std::string& path, std::string_view text) {
+    std::string stored;
+    if (Read(path, stored) != ENOENT) return "create " + Quoted(path) + ": it exists, or the storage is closed";
+    return Replace(path, text);
+}
+
+std::string AsidePath(const std::string& path, const char* kind) {
+    const std::string base = path + "." + kind + "-" + std::to_string(std::time(nullptr));
+    std::string candidate = base, stored;
+    for (int n = 1; Read(candidate, stored) != ENOENT; ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
 void MoveAside(const std::string& path, const std::string& problem) {
     std::string text;
     Read(path, text);
-    const std::string broken = path + ".broken-" + std::to_string(std::time(nullptr));
+    const std::string broken = AsidePath(path, "broken");
     const std::string what = "Prefs: " + Quoted(path) + " is unreadable (" + problem + ")";
-    if (const std::string failure = Replace(broken, text); !failure.empty()) {
+    if (const std::string failure = WriteNew(broken, text); !failure.empty()) {
         Log::Error(what + " and could not be kept aside: " + failure + "; starting empty");
         return;
     }
     lifespan_storage_remove(path.c_str());
-    Log::Warning(what + "; kept it as " + Quoted(broken) + " and starting empty");
-}
-
-std::string AppendLine(const std::string& path, std::string_view line) {
-    std::string journal;
-    Read(path, journal);
-    journal.append(line).push_back('\n');
-    return Replace(path, NewestLines(journal, BROWSER_JOURNAL_BYTES));
+    Log::Warning(what + "; moved it to " + Quoted(broken) + " and starting empty");
 }
 
 } // namespace platform::StoredText
