@@ -13,20 +13,28 @@ constexpr size_t KEPT_GROUPS = 64;
 
 void BatchQueue::Clear() {
     for (Group& group : groups) group.instances.clear();
+    lastMaterial = nullptr;  // a material may have gained or lost its texture since
 }
 
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
-    GroupFor(mesh, material).instances.push_back({model, material.MainColor()});
+    Group& group = GroupFor(mesh, material);
+    if (group.instances.empty()) group.material = &material;
+    group.instances.push_back({model, material.MainColor()});
 }
 
 BatchQueue::Group& BatchQueue::GroupFor(const Mesh& mesh, const Material& material) {
-    if (lastGroup < groups.size() && groups[lastGroup].mesh == &mesh && groups[lastGroup].material == &material) {
+    if (lastGroup < groups.size() && groups[lastGroup].mesh == &mesh && lastMaterial == &material) {
         return groups[lastGroup];
     }
+    lastMaterial = &material;
+    return FindGroup(mesh, material.MainTexture() ? &material : nullptr);
+}
+
+BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textured) {
     for (lastGroup = 0; lastGroup < groups.size(); ++lastGroup) {
-        if (groups[lastGroup].mesh == &mesh && groups[lastGroup].material == &material) return groups[lastGroup];
+        if (groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) return groups[lastGroup];
     }
-    groups.push_back({&mesh, &material, {}});
+    groups.push_back({&mesh, textured, nullptr, {}});
     return groups.back();
 }
 
@@ -44,6 +52,7 @@ int BatchQueue::Submit(RenderDevice& device) {
 void BatchQueue::DropStaleGroups() {
     std::erase_if(groups, [](const Group& group) { return group.instances.empty(); });
     lastGroup = 0;
+    lastMaterial = nullptr;
 }
 
 size_t BatchQueue::InstanceCount() const {

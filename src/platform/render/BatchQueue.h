@@ -1,7 +1,8 @@
 #pragma once
-// Groups what one camera sees by (mesh, material), so that each pair becomes one instanced
-// draw. The groups and their instance arrays are kept from frame to frame: a steady scene
-// allocates nothing.
+// Groups what one camera sees into instanced draws: one per mesh for every material without a
+// main texture (such materials differ only in their colour, which each instance carries), and
+// one per (mesh, material) for the textured ones. The groups and their instance arrays are kept
+// from frame to frame: a steady scene allocates nothing.
 #include "platform/render/RenderDevice.h"
 
 #include <vector>
@@ -12,22 +13,25 @@ class BatchQueue {
 public:
     void Clear();  // empties every group, keeping its memory
     void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
-    // One DrawInstanced per non-empty group, in the order the groups were first seen; returns
-    // how many were drawn.
+    // One DrawInstanced per non-empty group, in the order the groups were first seen, with the
+    // group's first material of the frame; returns how many were drawn.
     int Submit(RenderDevice& device);
     size_t InstanceCount() const;
 
 private:
     struct Group {
         const Mesh* mesh;
-        const Material* material;
+        const Material* textured;  // the material of a textured group; null for the plain one
+        const Material* material;  // the first material added this frame
         std::vector<InstanceData> instances;
     };
     Group& GroupFor(const Mesh& mesh, const Material& material);
+    Group& FindGroup(const Mesh& mesh, const Material* textured);
     void DropStaleGroups();
 
     std::vector<Group> groups;
-    size_t lastGroup = 0;  // consecutive renderers usually share a pair
+    size_t lastGroup = 0;                     // consecutive renderers usually share a group ...
+    const Material* lastMaterial = nullptr;   // ... and a material
 };
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // Draws a mesh with a material at its object's transform. The material is shared: a change to
-// it shows on every renderer that names it, and renderers with the same mesh and material are
-// drawn together in one instanced draw. Only enabled renderers on objects active in a live
+// it shows on every renderer that names it, and renderers with the same mesh are drawn together
+// in one instanced draw, each in its material's colour (one draw per textured material). Only enabled renderers on objects active in a live
 // scene draw, and only for cameras whose culling mask holds the object's layer. While live, a
 // renderer is kept in the RendererIndex, which knows where it is without a per-frame walk.
 //

@@ -14,6 +14,7 @@ void NullRenderDevice::BeginFrame(int frameWidth, int frameHeight) {
     particles = 0;
     cameras.clear();
     batches.clear();
+    instanceColors.clear();
 }
 
 void NullRenderDevice::BeginCamera(const CameraPass& pass) { cameras.push_back(pass); }
@@ -22,9 +23,10 @@ void NullRenderDevice::DrawInstanced(const MeshBatch& batch) {
     assert(!cameras.empty() && "DrawInstanced before any BeginCamera: begin a camera pass first");
     assert(batch.material && "DrawInstanced without a material: the scene renderer always supplies one");
     const Material& material = *batch.material;
-    batches.push_back({cameras.size() - 1, batch.mesh, batch.material, batch.count,
+    batches.push_back({cameras.size() - 1, batch.mesh, batch.material, batch.count, instanceColors.size(),
                        dynamic_cast<const Texture*>(material.MainTexture()), material.MainTextureOffset(),
                        material.MainTextureScale()});
+    for (size_t i = 0; i < batch.count; ++i) instanceColors.push_back(batch.instances[i].color);
     ++drawCalls;
 }
 
@@ -36,7 +38,11 @@ void NullRenderDevice::DrawParticles(const ParticleBatch& batch) {
 size_t NullRenderDevice::InstancesOf(const Material* material) const {
     size_t count = 0;
     for (const BatchRecord& batch : batches) {
-        if (batch.material == material) count += batch.instances;
+        if (material->MainTexture() || batch.material->MainTexture()) {
+            if (batch.material == material) count += batch.instances;
+            continue;
+        }
+        for (size_t i = 0; i < batch.instances; ++i) count += instanceColors[batch.firstInstance + i] == material->MainColor();
     }
     return count;
 }

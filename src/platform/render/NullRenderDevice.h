@@ -19,6 +19,7 @@ public:
         const Mesh* mesh;
         const Material* material;
         size_t instances;
+        size_t firstInstance;    // index into instanceColors
         const Texture* texture;  // null when the material has no Texture as its main texture
         Vector2 textureOffset;   // uv units
         Vector2 textureScale;
@@ -30,7 +31,8 @@ public:
     void DrawParticles(const ParticleBatch& batch) override;
     void EndFrame() override { ++framesEnded; }
 
-    // Instances of this material drawn this frame, over every camera and mesh.
+    // Instances drawn in this material this frame, over every camera and mesh: those of its own
+    // batches if it is textured, otherwise those in plain batches that have its colour.
     size_t InstancesOf(const Material* material) const;
 
     int width = 0, height = 0;        // the last frame's screen size, pixels
@@ -39,6 +41,7 @@ public:
     size_t particles = 0;             // this frame
     std::vector<CameraPass> cameras;  // this frame, in drawing order
     std::vector<BatchRecord> batches; // this frame, in drawing order
+    std::vector<Color> instanceColors;  // this frame, batch by batch
 };
 
 } // namespace platform

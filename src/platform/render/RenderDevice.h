@@ -4,7 +4,7 @@
 //
 //   BeginFrame(size)                 once; the whole screen starts cleared
 //   BeginCamera(pass)                per camera, lowest depth first: viewport, clear, matrices, light
-//     DrawInstanced(batch)...        one instanced draw per (mesh, material) pair the camera sees
+//     DrawInstanced(batch)...        one instanced draw per mesh (and textured material) seen
 //     DrawParticles(batch)           at most once, after the meshes, back to front
 //   EndFrame()                       the frame is complete (the window swaps afterwards)
 //
@@ -52,6 +52,8 @@ struct InstanceData {
 
 // The material is the batch's: a device samples its main texture, when that is a Texture, at
 // uv × MainTextureScale() + MainTextureOffset() and multiplies it into each instance's colour.
+// A batch of materials without a main texture names the first of them; each instance's colour
+// is its own material's.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;

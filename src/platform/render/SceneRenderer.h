@@ -1,8 +1,9 @@
 #pragma once
 // Draws the scene through a RenderDevice, as step 6 of the frame: every enabled camera in depth
 // order, each with the mesh renderers it sees (culling mask, object layer, bounding sphere
-// against its view volume) grouped into one instanced draw per (mesh, material) pair, then its
-// particles; then the overlay (the 2D layer of quads and text) over everything.
+// against its view volume) grouped into one instanced draw per mesh (per mesh and material for
+// textured materials), then its particles; then the overlay (the 2D layer of quads and text)
+// over everything.
 //
 //   SceneRenderer renderer(device);
 //   engine.runtime.render = [&] { renderer.RenderFrame(); };

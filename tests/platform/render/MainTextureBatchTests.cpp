@@ -51,6 +51,25 @@ TEST_P(MainTextureBatch, CarriesTheMaterialsTextureOffsetAndScale) {
     EXPECT_EQ(batch.textureScale, c.scale);
 }
 
+TEST_F(MainTextureScene, EachTexturedMaterialIsADrawOfItsOwnAndThePlainOnesShareOne) {
+    Material& twin = scene.NewMaterial({0.9f, 0.5f, 0.2f, 1});  // textured like `material`, same colour
+    Material& plain = scene.NewMaterial({0.2f, 0.4f, 0.9f, 1});
+    Material& plainToo = scene.NewMaterial({0.1f, 0.8f, 0.3f, 1});
+    material.SetMainTexture(checker.get());
+    twin.SetMainTexture(checker.get());
+    scene.AddCamera({0, 0, -5});
+    for (Material* each : {&material, &plain, &twin, &plainToo, &material}) scene.AddCube({0, 0, 0}, *each);
+    scene.RenderFrame();
+    ASSERT_EQ(scene.device.batches.size(), 3u);
+    EXPECT_EQ(scene.device.InstancesOf(&material), 2u);
+    EXPECT_EQ(scene.device.InstancesOf(&twin), 1u);
+    EXPECT_EQ(scene.device.InstancesOf(&plain), 1u);
+    EXPECT_EQ(scene.device.InstancesOf(&plainToo), 1u);
+    plain.SetMainTexture(checker.get());
+    scene.RenderFrame();
+    EXPECT_EQ(scene.device.batches.size(), 4u) << "a material that gains a texture leaves the plain draw";
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Materials, MainTextureBatch,
     ::testing::Values(TextureCase{"Textured", MainAsset::Texture, {0.5f, 0.25f}, {2, 3}, true},

@@ -1,4 +1,5 @@
-// What the scene renderer submits, seen through the null device: batching by (mesh, material),
+// What the scene renderer submits, seen through the null device: batching by mesh (and by
+// material for textured ones),
 // culling by view volume, layer, activity and enabled flags, several cameras in depth order, and
 // the light of the frame.
 #include "platform/core/Layers.h"
@@ -31,14 +32,14 @@ void AddGround(RenderTestScene& scene, Material& a, Material& b) {
     }
 }
 
-TEST_F(SceneRendering, TwoThousandPiecesInTwoMaterialsAreTwoDraws) {
+TEST_F(SceneRendering, TwoThousandPiecesInTwoPlainMaterialsAreOneDrawEachInItsColour) {
     AddGround(scene, light, dark);
     Camera& camera = scene.AddCamera({0, 50, 0}, {90, 0, 0});  // straight down, seeing the whole grid
     camera.orthographic = true;
     camera.orthographicSize = 30;
     scene.RenderFrame();
-    ASSERT_EQ(scene.device.batches.size(), 2u);
-    EXPECT_EQ(scene.device.drawCalls, 2);
+    ASSERT_EQ(scene.device.batches.size(), 1u);
+    EXPECT_EQ(scene.device.drawCalls, 1);
     EXPECT_EQ(scene.device.InstancesOf(&light), 1000u);
     EXPECT_EQ(scene.device.InstancesOf(&dark), 1000u);
     EXPECT_EQ(scene.renderer.LastFrame().instances, 2000u);
@@ -50,7 +51,7 @@ TEST_F(SceneRendering, PiecesOutsideTheViewAreCulledAndTheRestStayBatched) {
     scene.AddCamera({0, 1, 0});  // at the grid's centre, looking along +z: the half behind is out
     scene.RenderFrame();
     const SceneRenderer::Stats& stats = scene.renderer.LastFrame();
-    EXPECT_EQ(scene.device.batches.size(), 2u);
+    EXPECT_EQ(scene.device.batches.size(), 1u);
     EXPECT_EQ(stats.instances + stats.culled, 2000u);
     EXPECT_GT(stats.culled, 1000u) << "everything behind the camera and much to the sides";
     EXPECT_GT(stats.instances, 100u);
