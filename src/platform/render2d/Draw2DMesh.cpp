@@ -62,7 +62,14 @@ void Draw2DMesh::AddShape(const Draw2DCommand& command) {
 void Draw2DMesh::AddImage(const Draw2DCommand& command) {
     const Texture* texture = command.texture.Get();
     if (!texture) return;  // destroyed since it was recorded
+    Rect pageUv;
+    if (sprites.Find(*texture, command.uv, pageUv)) return AddSprite(command, pageUv);
     AddQuad(command, texture, command.rect, command.uv, Shading(command.color, IMAGE));
+}
+
+void Draw2DMesh::AddSprite(const Draw2DCommand& command, Rect pageUv) {
+    AddQuad(command, nullptr, command.rect, pageUv, Shading(command.color, SPRITE));
+    batches.back().sprites = sprites.Page();
 }
 
 // Shadow first, then outline, then the fill, so that each lies over the one before.

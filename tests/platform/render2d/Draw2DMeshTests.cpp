@@ -10,7 +10,13 @@ namespace {
 
 class Draw2DMeshTest : public ::testing::Test {
 protected:
-    Draw2DMeshTest() { draw.BeginFrame(); }
+    // `red` and `blue` repeat, so they keep textures of their own rather than go into the page
+    // of small pictures.
+    Draw2DMeshTest() {
+        draw.BeginFrame();
+        red.SetWrap(TextureWrap::Repeat);
+        blue.SetWrap(TextureWrap::Repeat);
+    }
     const std::vector<Draw2DBatch>& Build() {
         mesh.Build(draw.List());
         return mesh.Batches();
@@ -179,4 +185,98 @@ TEST_F(Draw2DMeshTest, ALikeFrameReusesTheStorage) {
 }
 
 } // namespace
+// A clamped icon of three columns and two rows, every pixel different, inside a page.
+struct IconInPage {
+    Texture icon{3, 2};
+    IconInPage() {
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 3; ++x) icon.SetPixel(x, y, {static_cast<uint8_t>(40 * x + 1), static_cast<uint8_t>(100 * y + 1), 7, 255});
+        }
+    }
+};
+
+// The page pixel under a uv of the page.
+Color32 PagePixel(const Draw2DBatch& batch, float u, float v) {
+    return batch.sprites->GetPixel(static_cast<int>(u * SpriteAtlas::PAGE_WIDTH), static_cast<int>(v * SpriteAtlas::PAGE_HEIGHT));
+}
+
+TEST_F(Draw2DMeshTest, SmallPicturesGoIntoThePageAndShareTheTextsBatch) {
+    IconInPage a, b;
+    draw.DrawText("Ramp", {0, 0, 200, 80}, 40, Color::White());
+    draw.DrawImage({0, 0, 30, 20}, a.icon);
+    draw.DrawText("15", {0, 100, 200, 80}, 40, Color::White());
+    draw.DrawImage({0, 0, 30, 20}, b.icon);
+    const auto& batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].texture, FontSet::Shared().Get(false).Atlas());
+    ASSERT_NE(batches[0].sprites, nullptr);
+    const auto& v = mesh.Vertices();
+    const Draw2DVertex& corner = v[4 * 4];  // after the four glyphs of "Ramp"
+    EXPECT_EQ(corner.mode, Draw2DMesh::SPRITE);
+    const float texelU = 1.0f / SpriteAtlas::PAGE_WIDTH, texelV = 1.0f / SpriteAtlas::PAGE_HEIGHT;
+    EXPECT_EQ(PagePixel(batches[0], corner.u + 0.5f * texelU, corner.v + 0.5f * texelV), a.icon.GetPixel(0, 0));
+    EXPECT_EQ(PagePixel(batches[0], corner.u + 2.5f * texelU, corner.v + 1.5f * texelV), a.icon.GetPixel(2, 1));
+    EXPECT_EQ(PagePixel(batches[0], corner.u - 0.5f * texelU, corner.v - 0.5f * texelV), a.icon.GetPixel(0, 0))
+        << "a border of edge pixels, as a clamped texture samples";
+    EXPECT_NE(v[6 * 4].u, corner.u) << "the second icon has a place of its own";
+}
+
+TEST_F(Draw2DMeshTest, APictureChangedAfterItWasPlacedIsCopiedAgain) {
+    IconInPage a;
+    draw.DrawImage({0, 0, 30, 20}, a.icon);
+    Build();
+    a.icon.SetPixel(1, 1, {9, 9, 9, 255});
+    const auto& batches = Build();
+    const Draw2DVertex& corner = mesh.Vertices()[0];
+    const float texelU = 1.0f / SpriteAtlas::PAGE_WIDTH, texelV = 1.0f / SpriteAtlas::PAGE_HEIGHT;
+    EXPECT_EQ(PagePixel(batches[0], corner.u + 1.5f * texelU, corner.v + 1.5f * texelV), (Color32{9, 9, 9, 255}));
+}
+
+TEST_F(Draw2DMeshTest, PicturesThatFindNoRoomInThePageKeepTheirOwnTextures) {
+    std::vector<std::unique_ptr<Texture>> big;
+    for (int i = 0; i < 4; ++i) {
+        big.push_back(std::make_unique<Texture>(SpriteAtlas::MAX_SIDE, SpriteAtlas::MAX_SIDE, Color32{1, 2, 3, 255}));
+        draw.DrawImage({0, 0, 30, 20}, *big.back());
+    }
+    const auto& batches = Build();
+    ASSERT_EQ(batches.size(), 1u) << "the page's pictures leave the batch's own texture free";
+    EXPECT_NE(batches[0].sprites, nullptr);
+    EXPECT_EQ(batches[0].texture, big[3].get());
+    const auto& v = mesh.Vertices();
+    for (int quad = 0; quad < 3; ++quad) EXPECT_EQ(v[4 * quad].mode, Draw2DMesh::SPRITE) << quad;
+    EXPECT_EQ(v[4 * 3].mode, Draw2DMesh::IMAGE) << "three fit a row of the page, and a second row would be too high";
+}
+
+struct OutOfPageCase {
+    const char* name;
+    int width, height;
+    TextureWrap wrap;
+    TextureFilter filter;
+    Rect uv;
+};
+
+class PictureOutOfThePage : public Draw2DMeshTest, public ::testing::WithParamInterface<OutOfPageCase> {};
+
+TEST_P(PictureOutOfThePage, IsDrawnFromItsOwnTexture) {
+    const OutOfPageCase& c = GetParam();
+    Texture picture(c.width, c.height, {1, 2, 3, 255});
+    picture.SetWrap(c.wrap);
+    picture.SetFilter(c.filter);
+    draw.DrawImage({0, 0, 30, 20}, picture, c.uv, Color::White());
+    const auto& batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].texture, &picture);
+    EXPECT_EQ(batches[0].sprites, nullptr);
+    EXPECT_EQ(mesh.Vertices()[0].mode, Draw2DMesh::IMAGE);
+}
+
+constexpr Rect WHOLE{0, 0, 1, 1};
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureOutOfThePage,
+    ::testing::Values(OutOfPageCase{"Repeating", 8, 8, TextureWrap::Repeat, TextureFilter::Linear, WHOLE},
+                      OutOfPageCase{"SampledNearest", 8, 8, TextureWrap::Clamp, TextureFilter::Nearest, WHOLE},
+                      OutOfPageCase{"TooWide", SpriteAtlas::MAX_SIDE + 1, 8, TextureWrap::Clamp, TextureFilter::Linear, WHOLE},
+                      OutOfPageCase{"UvBeyondTheEdge", 8, 8, TextureWrap::Clamp, TextureFilter::Linear, {0.5f, 0, 1, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace platform

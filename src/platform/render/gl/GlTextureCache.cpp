@@ -25,13 +25,15 @@ GlTextureCache::~GlTextureCache() {
     for (const Entry& entry : entries) glDeleteTextures(1, &entry.name);
 }
 
-void GlTextureCache::Bind(const Texture& texture) {
+void GlTextureCache::Bind(const Texture& texture, int unit) {
     Entry& entry = Find(texture);
-    glActiveTexture(GL_TEXTURE0);
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (entry.version == texture.Version()) return;
-    Upload(texture);
-    entry.version = texture.Version();
+    if (entry.version != texture.Version()) {
+        Upload(texture);
+        entry.version = texture.Version();
+    }
+    glActiveTexture(GL_TEXTURE0);
 }
 
 GlTextureCache::Entry& GlTextureCache::Find(const Texture& texture) {

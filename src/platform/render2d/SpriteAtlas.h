@@ -1,0 +1,48 @@
+#pragma once
+// The UI's small pictures (icons, the diamond, the tutorial hand) copied into one page, so that
+// a screen's pictures and its text share draw calls instead of one each: the 2D renderer binds
+// the page beside the font atlas. A picture is copied the first time it is drawn and again
+// whenever its Version() rises; each copy has a one-pixel border of its own edge pixels, so that
+// linear filtering at its rim samples what a clamped texture would.
+//
+// Pictures that repeat, are sampled nearest, are larger than MAX_SIDE, or are drawn with a uv
+// rectangle beyond 0..1 stay out, as do those that find no room; they are drawn from their own
+// texture as before. The page is made with the first picture placed in it.
+#include "platform/core/Object.h"
+#include "platform/math/Rect.h"
+#include "platform/render2d/Texture.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class SpriteAtlas {
+public:
+    static constexpr int PAGE_WIDTH = 1024, PAGE_HEIGHT = 512;  // pixels
+    static constexpr int MAX_SIDE = 256;                       // pixels of the largest picture taken
+    static constexpr int BORDER = 1;                           // pixels of edge copied around each
+
+    // Where `uv` of `sprite` lies in the page; false when the picture stays out.
+    bool Find(const Texture& sprite, Rect uv, Rect& pageUv);
+    const Texture* Page() const { return page.get(); }  // nullptr until a picture is placed
+
+private:
+    struct Slot {
+        ObjectId sprite;
+        uint32_t version = 0;
+        int x = 0, y = 0;  // the picture's lower-left pixel in the page, inside its border
+    };
+
+    static bool Fits(const Texture& sprite, Rect uv);
+    Slot* SlotOf(const Texture& sprite);
+    Slot* Place(const Texture& sprite);
+    void Copy(const Texture& sprite, Slot& slot);
+
+    std::unique_ptr<Texture> page;
+    std::vector<Slot> slots;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;  // the open row of pictures, pixels
+};
+
+} // namespace platform
