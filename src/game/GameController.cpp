@@ -6,6 +6,7 @@
 #include "game/Player.h"
 #include "game/Ramp.h"
 #include "game/RoundFeedback.h"
+#include "game/RoundSounds.h"
 #include "game/Stretcher.h"
 #include "modules/ui/UIViewController.h"
 #include "platform/core/Log.h"
@@ -51,6 +52,7 @@ void GameController::Awake() {
     }
     instance = this;
     RoundFeedback::Connect(*this);
+    RoundSounds::Connect(*this);
     OnHubCreated().Invoke(*this);
     if (levelBuilder) levelBuilder->CreateLevel();
 }

@@ -1,6 +1,6 @@
 #include "progression/CurrencyAnimator.h"
 
-#include "modules/feedback/SoundController.h"
+#include "modules/feedback/GameSounds.h"
 #include "modules/feedback/VibrationController.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -8,20 +8,9 @@
 #include "platform/data/Instantiate.h"
 #include "toolkit/AnimationHelper.h"
 
-using KorvelModules::GameFeedback::SoundController;
 using platform::Vector3;
 
 LIFESPAN_REGISTER_COMPONENT(CurrencyAnimator)
-
-namespace {
-
-void PlayClip(platform::Ref<platform::AudioClip> SoundDatabase::*clip) {
-    SoundController* sound = SoundController::Instance();
-    if (!sound) return;
-    if (SoundDatabase* database = sound->GetSoundDatabase<SoundDatabase>()) sound->PlaySound((database->*clip).Get());
-}
-
-} // namespace
 
 void CurrencyAnimator::Fields(platform::FieldVisitor& f) {
     f("currencyTemplate", currencyTemplate);
@@ -52,7 +41,7 @@ platform::Routine CurrencyAnimator::AnimateDiamondCr(float waitTime, float durat
     co_await platform::Wait::Seconds(waitTime);
     platform::SceneObject& diamond = platform::Instantiate(*currencyTemplate, GetTransform().Parent());
     diamond.GetTransform().SetLocalScale(Vector3::One());
-    PlayClip(&SoundDatabase::pop);
+    GameSounds::Play(&SoundDatabase::pop);
     const Vector3 m = endPos - startPos;
     const Vector3 u = Vector3{-m.y, m.x, 0}.Normalized() * (platform::Rng().Range(-1.0f, 1.0f) * 100);
     platform::Ref<platform::Transform> target(&diamond.GetTransform());
@@ -63,7 +52,7 @@ platform::Routine CurrencyAnimator::AnimateDiamondCr(float waitTime, float durat
     }, moveCurve));
     moves.push_back(AnimationHelper::AnimateLocalScale(duration, &diamond.GetTransform(), Vector3::One(), {1.5f, 1.5f, 1.5f}, scaleCurve));
     co_await AnimationHelper::AnimateParallel(this, std::move(moves));
-    PlayClip(&SoundDatabase::diamondCollect);
+    GameSounds::Play(&SoundDatabase::diamondCollect);
     if (target) platform::Destroy(&target->GetSceneObject());
     if (auto* vibration = KorvelModules::GameFeedback::VibrationController::Instance()) vibration->PlayVibration(platform::HapticType::LightImpact);
 }

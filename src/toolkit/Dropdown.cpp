@@ -73,7 +73,10 @@ void Dropdown::SetOpenDirection() {
     dropdownRectTransform->SetAnchorMax({0.5f, 0});
 }
 
-void Dropdown::OnPointerClick(const platform::PointerEventData&) { ToggleOpenCollapseDropdown(); }
+void Dropdown::OnPointerClick(const platform::PointerEventData&) {
+    ToggleOpenCollapseDropdown();
+    OnClick.Invoke();
+}
 
 void Dropdown::ToggleOpenCollapseDropdown() {
     optionsMenuCollapsed = !optionsMenuCollapsed;

@@ -12,6 +12,7 @@
 // ContentSizeFitter and an Image on its object) and dropdownIconRectTransform (the gear). The
 // dropdown, its option controls and anything else a press may select without folding it carry
 // the tag "Dropdown".
+#include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/math/Vector2.h"
@@ -30,6 +31,7 @@ public:
     static constexpr const char* TAG = "Dropdown";
 
     void OnPointerClick(const platform::PointerEventData& eventData) override;  // from the EventSystem
+    platform::Event<void()> OnClick;  // each click on the gear, after it has turned the menu
     void CollapseMenu();  // folds when open; valid once measured
 
     bool IsCollapsed() const { return optionsMenuCollapsed; }

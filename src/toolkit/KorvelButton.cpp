@@ -35,7 +35,10 @@ void KorvelButton::UpdateState() {
 }
 
 void KorvelButton::OnButtonPressed() {
-    if (!calculateIfCanBePressed()) return;
+    if (!calculateIfCanBePressed()) {
+        OnRefusedPress.Invoke();
+        return;
+    }
     OnPress.Invoke();
     UpdateState();
 }

@@ -2,8 +2,8 @@
 // A press button that knows whether it may be pressed. Its owner gives it what to do on a press
 // and a condition; the button asks the condition every frame and publishes each change of the
 // answer through OnIsActiveChange, and it runs OnPress only when the condition holds at the
-// moment of a click. The Button underneath always stays clickable: a refused click is ignored,
-// and the look of either state is left to the listeners (AnimatedButton).
+// moment of a click. The Button underneath always stays clickable: a refused click does nothing
+// but raise OnRefusedPress, and the look of either state is left to the listeners (AnimatedButton).
 //
 //   korvelButton->Initialize([this] { Buy(); }, [this] { return CanAfford(); });
 //
@@ -29,6 +29,7 @@ public:
     bool IsActive() const { return isActive; }  // the condition's answer at its last evaluation
 
     platform::Event<void()> OnPress;              // an allowed press, at frame step 1
+    platform::Event<void()> OnRefusedPress;       // a click while the condition does not hold
     platform::Event<void(bool)> OnIsActiveChange; // the new IsActive, each time it changes
 
     void Start() override;

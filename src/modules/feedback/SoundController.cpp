@@ -23,6 +23,8 @@ void SoundController::Initialize(SoundDatabaseBase* initSoundDatabase) {
     platform::DontDestroyOnLoad(GetSceneObject());
     soundDatabase = initSoundDatabase;
     mainAudioSource = CreateAudioSource("MainAudioSource");
+    musicAudioSource = CreateAudioSource("MusicAudioSource");
+    musicAudioSource->loop = true;
     instance = this;
 }
 
@@ -34,7 +36,33 @@ AudioSource* SoundController::CreateAudioSource(const std::string& audioSourceNa
 
 bool SoundController::IsSoundsEnabled() const { return platform::Prefs::Current().GetInt(IS_SOUNDS_ENABLED, 1) == 1; }
 
-void SoundController::SetIsSoundsEnabled(bool enabled) { platform::Prefs::Current().SetInt(IS_SOUNDS_ENABLED, enabled ? 1 : 0); }
+void SoundController::SetIsSoundsEnabled(bool enabled) {
+    platform::Prefs::Current().SetInt(IS_SOUNDS_ENABLED, enabled ? 1 : 0);
+    if (enabled) {
+        RestartLoops();
+    } else {
+        SilenceEverySource();
+    }
+}
+
+// Every source is a child of the controller: the main one, the music and the looping sounds.
+void SoundController::SilenceEverySource() {
+    platform::Transform& holder = GetTransform();
+    for (size_t i = 0; i < holder.ChildCount(); ++i) {
+        if (auto* source = holder.GetChild(i).GetComponent<AudioSource>()) {
+            source->Stop();
+            source->StopOneShots();
+        }
+    }
+}
+
+void SoundController::RestartLoops() {
+    platform::Transform& holder = GetTransform();
+    for (size_t i = 0; i < holder.ChildCount(); ++i) {
+        auto* source = holder.GetChild(i).GetComponent<AudioSource>();
+        if (source && source->loop && source->clip && !source->IsPlaying()) source->Play();
+    }
+}
 
 void SoundController::ToggleSound() { SetIsSoundsEnabled(!IsSoundsEnabled()); }
 
@@ -68,6 +96,17 @@ void SoundController::StopLoopingSound(AudioSource* loopingAudioSource) {
     if (!IsSoundsEnabled()) return;
     StopAllRoutines();
     StartRoutine(FadeAndStopSound(loopingAudioSource));
+}
+
+void SoundController::PlayMusic(AudioClip* music) {
+    if (musicAudioSource->clip.Get() == music && musicAudioSource->IsPlaying()) return;
+    musicAudioSource->clip = music;
+    if (IsSoundsEnabled() && music) musicAudioSource->Play();
+}
+
+void SoundController::StopMusic() {
+    musicAudioSource->clip = nullptr;
+    musicAudioSource->Stop();
 }
 
 platform::Routine SoundController::FadeAndStopSound(platform::Ref<AudioSource> loopingAudioSource) {

@@ -39,7 +39,14 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
         Log::Warning(Describe() + ": PlayOneShot() with no clip; nothing plays");
         return;
     }
-    AudioOutput::Current().Play({*oneShot, Mathf::Clamp01(Mathf::Clamp01(volume) * volumeScale), false, true});
+    AudioBackend& output = AudioOutput::Current();
+    std::erase_if(oneShots, [&output](VoiceId shot) { return !output.IsPlaying(shot); });
+    if (VoiceId shot = output.Play({*oneShot, Mathf::Clamp01(Mathf::Clamp01(volume) * volumeScale), false, true})) oneShots.push_back(shot);
+}
+
+void AudioSource::StopOneShots() {
+    for (VoiceId shot : oneShots) AudioOutput::Current().Stop(shot);
+    oneShots.clear();
 }
 
 void AudioSource::Stop() {

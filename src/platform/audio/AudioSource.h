@@ -1,7 +1,7 @@
 #pragma once
 // A component that plays sounds from its object. It has one voice of its own, which Play
 // restarts and Stop ends, and any number of one-shots beside it, which overlap and play out
-// (Stop and destroying the source leave them alone). Disabling or destroying the source stops
+// (Stop and destroying the source leave them alone; StopOneShots cuts them). Disabling or destroying the source stops
 // its own voice; with playOnAwake it starts its clip each time it is enabled.
 //
 //   source->PlayOneShot(coinClip, 0.5f);
@@ -12,6 +12,8 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
+
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +31,7 @@ public:
     void Play();                                               // (re)starts the own voice; a warning when there is no clip
     void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);  // volume × volumeScale, clamped to 0..1
     void Stop();                                               // the own voice only
+    void StopOneShots();                                       // every one-shot still sounding, at once
     bool IsPlaying() const;                                    // the own voice
     void SetVolume(float value);                               // clamped to 0..1
 
@@ -38,6 +41,7 @@ public:
 private:
     std::string Describe() const;
     VoiceId voice = 0;
+    std::vector<VoiceId> oneShots;  // those not yet known to have ended
 };
 
 } // namespace platform

@@ -8,10 +8,10 @@
 
 namespace testing_support {
 
-GameRun RunGame(const std::string& arguments) {
+GameRun RunGame(const std::string& arguments, const std::string& environment) {
     // Mesa, loaded by SDL for GL, leaves a few allocations behind in modules it has unloaded by
     // the time the leak check runs; no suppression can name those, so the child checks no leaks.
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " LIFESPAN_EXECUTABLE " " + arguments + " 2>&1";
+    const std::string command = environment + " ASAN_OPTIONS=detect_leaks=0 " LIFESPAN_EXECUTABLE " " + arguments + " 2>&1";
     GameRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

@@ -13,7 +13,8 @@ struct GameRun {
     std::string output;  // stdout and stderr together
 };
 
-GameRun RunGame(const std::string& arguments);
+// `environment` is put before the command: "NAME=value NAME=value".
+GameRun RunGame(const std::string& arguments, const std::string& environment = "");
 std::string RenderFixtures();  // tests/fixtures/render
 
 // A picture read from a PNG file; points are pixels from the bottom-left corner, as on screen.

@@ -65,6 +65,22 @@ TEST_F(AudioSourceTest, PlayOneShotAndStopAreRecordedWithClipVolumeAndLoop) {
     EXPECT_EQ(audio.Records()[0].frame, 1u);
 }
 
+TEST_F(AudioSourceTest, StopOneShotsCutsTheOneShotsStillSoundingAndLeavesTheOwnVoice) {
+    AudioSource& source = Source(music.get(), 1, true);
+    world.Step(1);
+    source.Play();
+    source.PlayOneShot(coin.get());
+    world.Step(20);  // the first coin has ended
+    source.PlayOneShot(coin.get());
+    source.PlayOneShot(coin.get());
+    source.StopOneShots();
+    EXPECT_EQ(Journal(audio), (std::vector<std::string>{"play Music 1.00 loop", "one-shot Coin 1.00", "one-shot Coin 1.00",
+                                                        "one-shot Coin 1.00", "stop Coin 1.00", "stop Coin 1.00"}));
+    EXPECT_TRUE(source.IsPlaying());
+    source.StopOneShots();
+    EXPECT_EQ(Journal(audio).size(), 6u) << "nothing left to cut";
+}
+
 TEST_F(AudioSourceTest, SetVolumeChangesThePlayingVoiceAndIsClamped) {
     AudioSource& source = Source(music.get());
     source.SetVolume(0.5f);
