@@ -1,7 +1,8 @@
 // Plays the web build in headless Chromium at a phone's size, by touch, as a player would: the
 // page loads without an error in the console; START begins a round; a touch while the line
 // crosses the launch zone launches; the round ends and CLAIM adds the reward; the round's analytics
-// events are in the browser's storage; a reload keeps the balance; with the network cut, a reload still starts the game. Writes screenshots of the start
+// events are in the browser's storage; the launch vibrates; the picture follows a turn of the
+// phone; a reload keeps the balance; with the network cut, a reload still starts the game. Writes screenshots of the start
 // and reward screens, and prints the page's figures (download size, time to the first frame,
 // frame times). Usage: node play.mjs PAGE_FOLDER
 import { launch } from "puppeteer-core";
@@ -92,6 +93,8 @@ async function playRound(page, figures) {
   await page.touchscreen.tap(195, 600);
   const launched = await waitFor(page, "the baby flies", (s) => s.round.flying);
   if (launched.round.launchCloseFactor <= 0) fail(`the touch in the zone did not launch: ${JSON.stringify(launched.round)}`);
+  const pulses = await page.evaluate(() => window.vibrations);
+  if (!pulses.length) fail("the launch sent no vibration to navigator.vibrate");
   figures.flight = await frameTimes(page, 60);
   await waitFor(page, "the reward screen shows CLAIM", (s) => s.reward !== null && s.buttons.ClaimButton);
   await new Promise((resolve) => setTimeout(resolve, 1500));  // the screen eases in; a player reads it
@@ -104,6 +107,13 @@ async function playRound(page, figures) {
     fail(`CLAIM gave a balance of ${after.balance}, not ${reward.balance} + ${reward.reward}`);
   }
   return { launch: launched.round.launchCloseFactor, reward: reward.reward, balance: after.balance };
+}
+
+// The page's drawing buffer follows the window when the phone turns, at the same pixel ratio.
+async function turn(page, width, height, name) {
+  await page.setViewport({ width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await waitFor(page, `the picture is ${width * 3}x${height * 3}`, (s) => s.screen[0] === width * 3 && s.screen[1] === height * 3);
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
 }
 
 async function main() {
@@ -120,6 +130,11 @@ async function main() {
     const page = await browser.newPage();
     page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
     page.on("pageerror", (error) => errors.push(String(error)));
+    // A vibrator that notes each pattern it is given (a headless browser has none to feel).
+    await page.evaluateOnNewDocument(() => {
+      window.vibrations = [];
+      navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
+    });
     await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 
     const figures = {};
@@ -127,6 +142,8 @@ async function main() {
     figures.firstFrame = first.firstFrame;
     figures.start = await frameTimes(page, 60);
     await page.screenshot({ path: path.join(shots, "start.png") });
+    await turn(page, 844, 390, "start-landscape");
+    await turn(page, 390, 844, "start");
     const round = await playRound(page, figures);
     console.log(`web: round played by touch: launch grade ${round.launch}, reward ${round.reward}, balance ${round.balance}`);
     const events = await page.evaluate(() => localStorage.getItem("lifespan/analytics/events.jsonl") ?? "");
