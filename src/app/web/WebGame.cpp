@@ -17,7 +17,7 @@ constexpr const char* BROWSER_USER_FOLDER = "lifespan";
 
 platform::EngineOptions BrowserEngineOptions(const AppOptions& options) {
     platform::EngineOptions engineOptions = EngineOptionsFor(options, platform::Screen::Width(), platform::Screen::Height());
-    if (engineOptions.userDir.empty()) engineOptions.userDir = BROWSER_USER_FOLDER;
+    engineOptions.userDir = BROWSER_USER_FOLDER;
     return engineOptions;
 }
 
