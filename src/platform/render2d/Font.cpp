@@ -1,6 +1,7 @@
 #include "platform/render2d/Font.h"
 
 #include "platform/core/Log.h"
+#include "platform/render2d/FontAtlasFile.h"
 #include "platform/render2d/FontAtlasPacker.h"
 
 #include <algorithm>
@@ -28,22 +29,29 @@ std::vector<char32_t> AtlasCodepoints() {
 
 bool ByCodepoint(const FontGlyph& glyph, char32_t codepoint) { return glyph.codepoint < codepoint; }
 
-// Copies a top-row-first field into the bottom-row-first atlas, as alpha under white.
-void CopyField(const FontSdfBitmap& field, FontAtlasSlot slot, int atlasWidth, int atlasHeight,
-               std::vector<Color32>& pixels) {
+// Copies a top-row-first field into the bottom-row-first atlas.
+void CopyField(const FontSdfBitmap& field, FontAtlasSlot slot, FontAtlasFile& atlas) {
     for (int row = 0; row < field.height; ++row) {
-        const size_t atlasRow = static_cast<size_t>(atlasHeight - 1 - (slot.y + row));
-        for (int column = 0; column < field.width; ++column) {
-            pixels[atlasRow * atlasWidth + slot.x + column].a = field.values[static_cast<size_t>(row) * field.width + column];
-        }
+        const size_t atlasRow = static_cast<size_t>(atlas.height - 1 - (slot.y + row));
+        std::copy_n(field.values.begin() + static_cast<std::ptrdiff_t>(row) * field.width, field.width,
+                    atlas.field.begin() + static_cast<std::ptrdiff_t>(atlasRow * atlas.width + slot.x));
     }
 }
 
-void PlaceGlyph(FontGlyph& glyph, const FontSdfBitmap& field, FontAtlasSlot slot, int atlasWidth, int atlasHeight) {
+FontAtlasFile::Glyph PlaceGlyph(char32_t codepoint, const FontSdfBitmap& field, FontAtlasSlot slot, int atlasWidth,
+                                int atlasHeight) {
     const float em = Font::ATLAS_EM;
-    glyph.quad = {field.left / em, -(field.top + field.height) / em, field.width / em, field.height / em};
-    glyph.uv = {static_cast<float>(slot.x) / atlasWidth, static_cast<float>(atlasHeight - slot.y - field.height) / atlasHeight,
-                static_cast<float>(field.width) / atlasWidth, static_cast<float>(field.height) / atlasHeight};
+    return {codepoint,
+            {field.left / em, -(field.top + field.height) / em, field.width / em, field.height / em},
+            {static_cast<float>(slot.x) / atlasWidth, static_cast<float>(atlasHeight - slot.y - field.height) / atlasHeight,
+             static_cast<float>(field.width) / atlasWidth, static_cast<float>(field.height) / atlasHeight}};
+}
+
+// FNV-1a, continued over the bytes of a value.
+template <class T>
+void Mix(uint64_t& hash, const T& value) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+    for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
 }
 
 } // namespace
@@ -77,11 +85,35 @@ const FontGlyph& Font::Glyph(char32_t codepoint) const {
 float Font::Kerning(const FontGlyph& left, const FontGlyph& right) const { return face.Kerning(left.index, right.index); }
 
 const Texture* Font::Atlas() {
-    if (!atlas && Loaded()) BuildAtlas();
+    if (!atlas && Loaded()) MakeAtlas();
     return atlas.get();
 }
 
-void Font::BuildAtlas() {
+// From the file beside the font when it was made by this recipe; otherwise built, and the file
+// written again for the next start.
+void Font::MakeAtlas() {
+    const std::string file = std::filesystem::path(path).replace_extension(".atlas").string();
+    FontAtlasFile kept;
+    if (kept.Read(file, Recipe()) && Adopt(kept)) return;
+    const FontAtlasFile built = BuildAtlas();
+    Adopt(built);
+    std::string error;
+    if (!built.Write(file, error)) Log::Warning("font atlas " + file + " could not be kept (" + error + "); it is built at every start");
+}
+
+// The font file and everything the build of the atlas depends on.
+uint64_t Font::Recipe() const {
+    uint64_t hash = face.Fingerprint();
+    for (float value : {ATLAS_EM, SDF_PER_PIXEL}) Mix(hash, value);
+    for (int value : {SDF_PADDING, SDF_ON_EDGE, ATLAS_WIDTH, ATLAS_GAP}) Mix(hash, value);
+    for (const FontGlyph& glyph : glyphs) {
+        Mix(hash, glyph.codepoint);
+        Mix(hash, glyph.index);
+    }
+    return hash;
+}
+
+FontAtlasFile Font::BuildAtlas() const {
     std::vector<FontSdfBitmap> fields;
     std::vector<FontAtlasSize> sizes;
     for (const FontGlyph& glyph : glyphs) {
@@ -89,14 +121,31 @@ void Font::BuildAtlas() {
         sizes.push_back({fields.back().width, fields.back().height});
     }
     const FontAtlasPacking packing = PackFontAtlas(sizes, ATLAS_WIDTH, ATLAS_GAP);
-    std::vector<Color32> pixels(static_cast<size_t>(packing.width) * packing.height, {255, 255, 255, 0});
+    FontAtlasFile built{Recipe(), packing.width, packing.height, {}, std::vector<uint8_t>(static_cast<size_t>(packing.width) * packing.height)};
     for (size_t i = 0; i < glyphs.size(); ++i) {
-        CopyField(fields[i], packing.slots[i], packing.width, packing.height, pixels);
-        PlaceGlyph(glyphs[i], fields[i], packing.slots[i], packing.width, packing.height);
+        CopyField(fields[i], packing.slots[i], built);
+        built.glyphs.push_back(PlaceGlyph(glyphs[i].codepoint, fields[i], packing.slots[i], packing.width, packing.height));
     }
+    return built;
+}
+
+// Takes the glyphs' places and the field, as alpha under white; false when the file is of
+// other glyphs than this font's.
+bool Font::Adopt(const FontAtlasFile& file) {
+    if (file.glyphs.size() != glyphs.size()) return false;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        if (file.glyphs[i].codepoint != glyphs[i].codepoint) return false;
+    }
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        glyphs[i].quad = file.glyphs[i].quad;
+        glyphs[i].uv = file.glyphs[i].uv;
+    }
+    std::vector<Color32> pixels(file.field.size(), {255, 255, 255, 0});
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i].a = file.field[i];
     atlas = std::make_unique<Texture>();
     atlas->name = std::filesystem::path(path).stem().string() + " atlas";
-    atlas->SetPixels(packing.width, packing.height, std::move(pixels));
+    atlas->SetPixels(file.width, file.height, std::move(pixels));
+    return true;
 }
 
 } // namespace platform

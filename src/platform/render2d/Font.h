@@ -1,7 +1,8 @@
 #pragma once
 // One weight of the UI's text face, ready for measuring and drawing at any size. Metrics are in
 // em: multiply by the text size in pixels. Drawing uses a signed-distance-field atlas (one
-// texture per weight, built on the first call to Atlas()), so glyphs stay crisp from small labels
+// texture per weight, made on the first call to Atlas(): read from the file beside the font that
+// a build of it wrote, see FontAtlasFile.h, or built), so glyphs stay crisp from small labels
 // to big titles and outlines and shadows come from the same field. The atlas holds printable
 // ASCII and the characters listed in Font.cpp; any other character is drawn as the face's
 // missing-glyph box.
@@ -9,6 +10,7 @@
 // A missing or broken font file gets one message; the font then measures every character with a
 // fixed advance so that layout still works, and draws nothing (Atlas() is nullptr).
 #include "platform/math/Rect.h"
+#include "platform/render2d/FontAtlasFile.h"
 #include "platform/render2d/FontFace.h"
 #include "platform/render2d/Texture.h"
 
@@ -49,7 +51,10 @@ public:
 
 private:
     void MakeGlyphTable();
-    void BuildAtlas();
+    void MakeAtlas();
+    uint64_t Recipe() const;
+    FontAtlasFile BuildAtlas() const;
+    bool Adopt(const FontAtlasFile& file);
 
     std::string path;
     FontFace face;

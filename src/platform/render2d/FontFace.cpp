@@ -67,4 +67,11 @@ FontSdfBitmap FontFace::Sdf(int glyph, float emPx, int padding, uint8_t onEdge, 
     return sdf;
 }
 
+uint64_t FontFace::Fingerprint() const {
+    uint64_t hash = 14695981039346656037ull;
+    if (!data) return hash;
+    for (unsigned char byte : data->bytes) hash = (hash ^ byte) * 1099511628211ull;
+    return hash;
+}
+
 } // namespace platform

@@ -41,6 +41,8 @@ public:
     // The field of `glyph` drawn with an em of `emPx` pixels, `padding` pixels of margin, and values
     // that change by `distanceScale` per pixel away from the outline.
     FontSdfBitmap Sdf(int glyph, float emPx, int padding, uint8_t onEdge, float distanceScale) const;
+    // A hash of the file's bytes (FNV-1a, 64 bits), telling one font file from another.
+    uint64_t Fingerprint() const;
 
 private:
     struct Data;
