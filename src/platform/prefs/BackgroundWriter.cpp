@@ -7,12 +7,16 @@ namespace platform {
 BackgroundWriter::BackgroundWriter(Write writeText) : write(std::move(writeText)), thread([this] { Run(); }) {}
 
 BackgroundWriter::~BackgroundWriter() {
+    Stop();
+    thread.join();
+}
+
+void BackgroundWriter::Stop() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
     }
     woken.notify_one();
-    thread.join();
 }
 
 void BackgroundWriter::Give(std::string text) {

@@ -27,6 +27,9 @@ public:
     BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
     void Give(std::string text);  // returns at once
+    // No more texts: the thread ends once what waits is written. Returns at once; the end calls
+    // it and then waits for the thread, and a test calls it first to hold that moment still.
+    void Stop();
     // Blocks until nothing waits or is being written. Both give the changes since the last ask.
     Changes Wait();
     Changes TakeChanges();

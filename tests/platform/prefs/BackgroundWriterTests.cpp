@@ -72,6 +72,8 @@ TEST(BackgroundWriter, OnlyTheStartOfFailingAndTheRecoveryAreHandedOver) {
     EXPECT_EQ(writer.Wait(), BackgroundWriter::Changes{"read-only"});
 }
 
+// The end is asked for while the disk still holds the first write and the last text waits, so the
+// writer finds both the end and a waiting text when the disk lets it go, in every run.
 TEST(BackgroundWriter, ItsEndWritesWhatStillWaits) {
     SlowDisk disk;
     {
@@ -79,6 +81,7 @@ TEST(BackgroundWriter, ItsEndWritesWhatStillWaits) {
         writer.Give("first");
         disk.WaitForStart(1);
         writer.Give("last");
+        writer.Stop();
         disk.Open();
     }
     EXPECT_EQ(disk.written, (std::vector<std::string>{"first", "last"}));
