@@ -1,5 +1,7 @@
+#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -363,23 +365,22 @@ struct SaveFailureCase {
     void (*sabotage)(const fs::path& file);
     void (*repair)(const fs::path& file, std::error_code& ec);
     int expectedErrno;
-    const char* (*skipReason)();
 };
+
+void PrintTo(const SaveFailureCase& c, std::ostream* out) { *out << c.name; }
 
 std::string Temporary(const fs::path& file) { return file.string() + ".tmp"; }
 
-const char* Never() { return nullptr; }
-const char* WhenRoot() { return ::geteuid() == 0 ? "root ignores file permissions" : nullptr; }
 
 const SaveFailureCase kSaveFailures[] = {
     {"TargetIsAFolder", [](const fs::path& f) { fs::create_directories(f); },
-     [](const fs::path& f, std::error_code& ec) { fs::remove_all(f, ec); }, EISDIR, Never},
+     [](const fs::path& f, std::error_code& ec) { fs::remove_all(f, ec); }, EISDIR},
     {"TemporaryIsAFolder", [](const fs::path& f) { fs::create_directories(Temporary(f)); },
-     [](const fs::path& f, std::error_code& ec) { fs::remove_all(Temporary(f), ec); }, EISDIR, Never},
+     [](const fs::path& f, std::error_code& ec) { fs::remove_all(Temporary(f), ec); }, EISDIR},
     {"NoRoomToGrow", [](const fs::path&) { testing_support::LimitFileSizes(0); },
-     [](const fs::path&, std::error_code&) { testing_support::LimitFileSizes(-1); }, EFBIG, Never},
+     [](const fs::path&, std::error_code&) { testing_support::LimitFileSizes(-1); }, EFBIG},
     {"FolderBlockedByAFile", [](const fs::path& f) { WriteBytes(f.parent_path(), "x"); },
-     [](const fs::path& f, std::error_code& ec) { fs::remove(f.parent_path(), ec); }, ENOTDIR, Never},
+     [](const fs::path& f, std::error_code& ec) { fs::remove(f.parent_path(), ec); }, ENOTDIR},
     {"ReadOnlyFolder",
      [](const fs::path& f) {
          fs::create_directories(f.parent_path());
@@ -388,8 +389,43 @@ const SaveFailureCase kSaveFailures[] = {
      [](const fs::path& f, std::error_code& ec) {
          fs::permissions(f.parent_path(), fs::perms::owner_all, ec);
      },
-     EACCES, WhenRoot},
+     EACCES},
 };
+
+// Root passes every permission check by two capabilities. This thread gives them up for a test,
+// and so does the store's writer thread, which starts with this thread's capabilities; a
+// read-only folder then refuses root as it refuses anyone. Nothing changes for other users.
+class PermissionChecksApply {
+public:
+    PermissionChecksApply() {
+        if (!Capabilities(SYS_capget, saved_)) return;
+        Sets dropped;
+        std::copy(std::begin(saved_), std::end(saved_), std::begin(dropped));
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        dropped_ = Capabilities(SYS_capset, dropped);
+    }
+    ~PermissionChecksApply() {
+        if (dropped_) Capabilities(SYS_capset, saved_);
+    }
+    PermissionChecksApply(const PermissionChecksApply&) = delete;
+    PermissionChecksApply& operator=(const PermissionChecksApply&) = delete;
+
+private:
+    using Sets = __user_cap_data_struct[_LINUX_CAPABILITY_U32S_3];
+    static bool Capabilities(long call, Sets& sets) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        return ::syscall(call, &header, sets) == 0;
+    }
+    Sets saved_{};
+    bool dropped_ = false;
+};
+
+// The failed save's own temporary file; a folder in its place is the test's sabotage, not a leftover.
+bool TemporaryFileLeft(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(Temporary(file), ec);
+    return fs::is_regular_file(status) || fs::is_symlink(status);
+}
 
 class SaveFailureTest : public ::testing::TestWithParam<SaveFailureCase>, protected PrefsFixture {
 protected:
@@ -400,11 +436,11 @@ protected:
         Close();
     }
     fs::path Target() const { return folder_ / "save" / "prefs.json"; }
+    PermissionChecksApply permissionChecks;
 };
 
 // A full or read-only disk once logged an error for every save: thousands in a long session.
 TEST_P(SaveFailureTest, LogsOneErrorWhenSavingFailsAndOneLineWhenItWorksAgain) {
-    if (const char* reason = GetParam().skipReason()) GTEST_SKIP() << reason;
     GetParam().sabotage(Target());
     Prefs prefs(Target().string());
     lines_.clear();
@@ -419,6 +455,7 @@ TEST_P(SaveFailureTest, LogsOneErrorWhenSavingFailsAndOneLineWhenItWorksAgain) {
     const std::string reason = std::strerror(GetParam().expectedErrno);
     EXPECT_NE(lines_[0].text.find(reason), std::string::npos) << lines_[0].text;
     EXPECT_EQ(prefs.GetInt("kept"), 7);
+    EXPECT_FALSE(TemporaryFileLeft(Target())) << "a failed save leaves no temporary file behind";
 
     std::error_code ec;
     GetParam().repair(Target(), ec);
