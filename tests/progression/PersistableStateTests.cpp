@@ -68,14 +68,19 @@ TEST_F(SavedProgress, MissingKeysKeepFreshValuesAndUnknownKeysAreIgnored) {
     EXPECT_EQ(state.totalNumberOfThrows, 2);
 }
 
+// Good fields before the bad one are not kept either: half a record is no one's progress.
 TEST_F(SavedProgress, AnUnreadableTextStartsAfreshAndIsKeptAside) {
     for (const std::string bad : {"not json at all", "[1, 2]", "{\"currency\":\"lots\"}", "{\"currency\":1.5}",
-                                  "{\"bestPosition\":\"far\"}", "{\"currency\":12"}) {
+                                  "{\"bestPosition\":\"far\"}", "{\"currency\":12",
+                                  "{\"currency\":12,\"strengthUpgradeLevelIndex\":3,\"speedUpgradeLevelIndex\":2,"
+                                  "\"earningsUpgradeLevelIndex\":1,\"bestPosition\":\"far\",\"totalNumberOfThrows\":4}"}) {
         Store(bad);
         LogCapture log;
         PersistableState& state = Restart();
         EXPECT_EQ(state.currency, 0) << bad;
+        EXPECT_EQ(state.strengthUpgradeLevelIndex + state.speedUpgradeLevelIndex + state.earningsUpgradeLevelIndex, 0) << bad;
         EXPECT_EQ(state.bestPosition, -1) << bad;
+        EXPECT_EQ(state.totalNumberOfThrows, 0) << bad;
         EXPECT_EQ(prefs->GetString(PersistableStateController::UNREADABLE_STATE_KEY), bad);
         EXPECT_TRUE(log.Contains("could not be read")) << bad;
     }
