@@ -109,8 +109,15 @@ TEST_F(Flight, YearsRiseLinearlyAcrossEachSegment) {
         float z;
         float years;
     };
+    const float start1 = segments[1]->GetTransform().LocalPosition().z;  // toddler: from the newborn's end age
+    const float newborn = segments[0]->endAge, toddler = segments[1]->endAge;
     const float start2 = segments[2]->GetTransform().LocalPosition().z;  // child: 3 to 12 years over 300
-    const Case cases[] = {{-20, 0}, {start2, 3}, {start2 + 150, 7.5f}, {1e6f, 90}};
+    const Case cases[] = {{-20, 0},
+                          {start1, newborn},
+                          {start1 + segments[1]->Length() / 2, (newborn + toddler) / 2},
+                          {start2, 3},
+                          {start2 + 150, 7.5f},
+                          {1e6f, 90}};
     for (const Case& c : cases) {
         baby.GetTransform().SetLocalPosition({0, 0.5f, c.z});
         EXPECT_NEAR(baby.GetYearsTraveled(), c.years, 1e-3) << c.z;
@@ -236,6 +243,22 @@ TEST_F(Flight, InTheCarriageTheSlideHalvesTheSpeedEverySecond) {
     const Slide slide = WatchTheSlide(world, baby);
     EXPECT_EQ(baby.pivot->Parent(), &carriage.babyTransform->GetSceneObject()) << "caught in the carriage";
     ExpectHalvingsEvery(slide, 1);
+}
+
+// The carriage's slow-down takes over from the ground's: one halving a second, never two paces at once.
+TEST_F(Flight, ASlideIntoTheCarriageHalvesAtTheCarriagesPaceAlone) {
+    SetLaunchSpeed(100);
+    BabyCarriage& carriage = *baby.babyCarriage;
+    carriage.GetSceneObject().SetActive(false);
+    baby.GetSceneObject().SetActive(true);
+    baby.GetTransform().SetPosition({0, 4, -20});
+    baby.numberOfBounces = baby.maxBounces;
+    baby.StartFlying(1);
+    ASSERT_TRUE(world.StepUntil([&] { return baby.isSliding; }, 20));
+    carriage.GetTransform().SetPosition(baby.GetTransform().Position() + Vector3{0, 0, 3});
+    carriage.GetSceneObject().SetActive(true);
+    ASSERT_TRUE(world.StepUntil([&] { return baby.pivot->Parent() == &carriage.babyTransform->GetSceneObject(); }, 1));
+    ExpectHalvingsEvery(WatchTheSlide(world, baby), 1);  // from the catch's own halving on
 }
 
 TEST_F(Flight, TheCameraRigPullsBackOnTallScreensOnly) {

@@ -59,7 +59,9 @@ TEST_F(Track, SegmentsLieEndToEndAndTheGroundStartsAtTheFifth) {
 }
 
 TEST_F(Track, APositionBelongsToTheSegmentWhoseStartItHasPassed) {
-    const std::pair<float, int> cases[] = {{-5, 0}, {99.9f, 0}, {100, 1}, {449, 2}, {700, 4}, {5000, 4}};
+    // Each segment from its start to just before the next one's, the first and last past the track too.
+    const std::pair<float, int> cases[] = {{-5, 0},  {0, 0},      {99.9f, 0}, {100, 1},  {249.9f, 1}, {250, 2},
+                                           {449, 2}, {450, 3},    {699.9f, 3}, {700, 4}, {5000, 4}};
     for (auto [z, index] : cases) EXPECT_EQ(builder->GetSegmentIndex({3, 7, z}), index) << z;
 }
 

@@ -75,6 +75,24 @@ TEST_F(Run, APressOutsideTheZoneDoesNothingAndAPressInsideLaunchesOnce) {
     EXPECT_EQ(world.Hub().player->launchCloseFactor, 1);
 }
 
+// The player's timing cue: the line takes the perfect colour in the inner zone and nowhere else.
+TEST_F(Run, TheLineShowsThePerfectColourOnlyInTheInnerZone) {
+    world.Hub().StartLevel();
+    MeshRenderer& line = *stretcher.stretcherLine;
+    ASSERT_TRUE(world.StepUntil([&] { return line.GetSceneObject().ActiveSelf(); }, 5));
+    world.Step(31);  // the line's fade-in (half a second) writes its colour until it ends
+    ASSERT_NE(stretcher.stretcherLinePerfectColor, stretcher.stretcherLineStartColor);
+    bool seen[4] = {};
+    while (stretcher.isRunning) {
+        const int factor = stretcher.launchLine->GetCloseFactor(line.GetTransform().Position());
+        seen[factor] = true;
+        const Color expected = factor == 1 ? stretcher.stretcherLinePerfectColor : stretcher.stretcherLineStartColor;
+        ASSERT_EQ(line.material->GetColor("_Color"), expected) << "close factor " << factor;
+        world.Step();
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]) << "the run crossed every zone";
+}
+
 TEST_F(Run, WithoutAPressTheOvershootLaunchesJustPastTheLine) {
     world.Hub().StartLevel();
     ASSERT_TRUE(world.StepUntil([&] { return !stretcher.isRunning && stretcher.speedV.Magnitude() > 0; }, 20));
