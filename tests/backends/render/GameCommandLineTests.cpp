@@ -1,5 +1,5 @@
-// The executable's handling of the options that choose the screen, the scene and a screenshot:
-// a bad value is one line on the output and exit status 2; good ones run.
+// The executable's handling of its options: a bad value is one line on the output and exit
+// status 2; good ones run.
 #include "backends/render/GameRun.h"
 #include "support/TestSupport.h"
 
@@ -18,6 +18,8 @@ struct Case {
     int status;
     const char* printed;    // a fragment of the output; "" for no expectation
 };
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class GameCommandLine : public ::testing::TestWithParam<Case> {};
 
@@ -42,6 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SizeWithLetters", "--headless --size axb", 2, "bad value for --size"},
         Case{"InputScriptThatCannotBeRead", "--headless --input nowhere.json", 2, "nowhere.json: cannot read the input script"},
         Case{"ScreenshotNeedsAWindow", "--headless --screenshot shot.png", 2, "needs a window"},
+        Case{"AutoplayOfNoRounds", "--headless --autoplay 0", 2, "bad value for --autoplay: \"0\""},
+        Case{"AutoplayOfMinusOne", "--headless --autoplay -1", 2, "bad value for --autoplay"},
+        Case{"UnknownSkill", "--headless --autoplay 1 --skill lucky", 2, "bad value for --skill"},
+        Case{"HapticsOtherThanLog", "--headless --haptics on", 2, "bad value for --haptics"},
+        Case{"SeedThatIsNoNumber", "--headless --seed x", 2, "bad value for --seed"},
+        Case{"FramesBelowZero", "--headless --frames -1", 2, "bad value for --frames"},
         Case{"NamedSceneRunsHeadless", "--headless --scene LitCube --size 360x640 --frames 5", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -8,18 +8,38 @@
 
 namespace testing_support {
 
-GameRun RunGame(const std::string& arguments, const std::string& environment) {
+namespace {
+
+FILE* StartGame(const std::string& arguments, const std::string& environment) {
     // Mesa, loaded by SDL for GL, leaves a few allocations behind in modules it has unloaded by
     // the time the leak check runs; no suppression can name those, so the child checks no leaks.
     const std::string command = environment + " ASAN_OPTIONS=detect_leaks=0 " LIFESPAN_EXECUTABLE " " + arguments + " 2>&1";
+    return popen(command.c_str(), "r");
+}
+
+// Each run writes its own pipe and ends on its own, so reading them one after another never stalls.
+GameRun FinishGame(FILE* pipe) {
     GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 512> chunk{};
     while (size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe)) run.output.append(chunk.data(), read);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+} // namespace
+
+GameRun RunGame(const std::string& arguments, const std::string& environment) {
+    return FinishGame(StartGame(arguments, environment));
+}
+
+std::vector<GameRun> RunGames(const std::vector<std::string>& argumentLists) {
+    std::vector<FILE*> pipes;
+    for (const std::string& arguments : argumentLists) pipes.push_back(StartGame(arguments, ""));
+    std::vector<GameRun> runs;
+    for (FILE* pipe : pipes) runs.push_back(FinishGame(pipe));
+    return runs;
 }
 
 std::string RenderFixtures() { return LIFESPAN_RENDER_FIXTURES; }

@@ -15,6 +15,8 @@ struct GameRun {
 
 // `environment` is put before the command: "NAME=value NAME=value".
 GameRun RunGame(const std::string& arguments, const std::string& environment = "");
+// Each argument list in a run of its own, all at the same time; the results in the same order.
+std::vector<GameRun> RunGames(const std::vector<std::string>& argumentLists);
 std::string RenderFixtures();  // tests/fixtures/render
 
 // A picture read from a PNG file; points are pixels from the bottom-left corner, as on screen.
