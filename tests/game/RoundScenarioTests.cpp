@@ -65,14 +65,18 @@ protected:
 
     bool CarriageShown() { return world.Hub().player->babyCarriage->GetSceneObject().ActiveSelf(); }
 
-    // Speed levels, as a player who bought them has, until the landing is out of the carriage's reach.
-    void BuySpeedUntilTheCarriageHides() {
+    // Levels, as a player who bought them has, until the landing is out of the carriage's reach:
+    // speed first, then the ramp, each announced as a purchase announces it.
+    void BuyLevelsUntilTheCarriageHides() {
         UpgradeController& upgrades = *UpgradeController::Instance();
-        while (CarriageShown() && !upgrades.IsMaxedOut(UpgradeType::Speed)) {
-            ++PersistableState::Instance()->speedUpgradeLevelIndex;
+        PersistableState& state = *PersistableState::Instance();
+        while (CarriageShown()) {
+            if (!upgrades.IsMaxedOut(UpgradeType::Speed)) ++state.speedUpgradeLevelIndex;
+            else if (!upgrades.IsMaxedOut(UpgradeType::Ramp)) ++state.strengthUpgradeLevelIndex;
+            else break;
             upgrades.UpdateProperties();
         }
-        ASSERT_FALSE(CarriageShown()) << "no speed level throws that far";
+        ASSERT_FALSE(CarriageShown()) << "no upgrade throws that far";
     }
 
     void Listen() {
@@ -132,7 +136,7 @@ protected:
 
 TEST_P(RoundScenario, FromThePressToTheNextThrowAfterAPurchase) {
     const Scenario& s = GetParam();
-    if (s.reach == Reach::BeyondTheCarriage) BuySpeedUntilTheCarriageHides();
+    if (s.reach == Reach::BeyondTheCarriage) BuyLevelsUntilTheCarriageHides();
     const int speedPrice = UpgradeController::Instance()->GetNextBaseUpgradePrice(UpgradeType::Speed);
     const int balance = speedPrice + 3;  // a non-zero balance that also buys the next speed level
     Balance::Instance()->Set(balance);
