@@ -1,7 +1,7 @@
 // Plays the web build in headless Chromium at a phone's size, by touch, as a player would: the
 // page loads without an error in the console; START begins a round; a touch while the line
 // crosses the launch zone launches; the round ends and CLAIM adds the reward; the round's analytics
-// events are in the browser's storage; the launch vibrates; the picture follows a turn of the
+// events are in the browser's storage; sounds play through Web Audio; the launch vibrates; the picture follows a turn of the
 // phone; a reload keeps the balance; with the network cut, a reload still starts the game. Writes screenshots of the start
 // and reward screens, and prints the page's figures (download size, time to the first frame,
 // frame times). Usage: node play.mjs PAGE_FOLDER
@@ -88,6 +88,8 @@ async function loadGame(page, url) {
 async function playRound(page, figures) {
   const start = await probe(page);
   await tap(page, start.buttons.StartButton);
+  // Headless Chromium lets Web Audio run before any touch, so this sees the sounds, not the unlock.
+  await waitFor(page, "Web Audio runs and the round's sounds play", (s) => s.sound.unlocked && s.sound.voices > 0);
   await waitFor(page, "the round has begun (the stretcher runs)", (s) => s.round && s.round.running && !s.buttons.StartButton);
   await waitFor(page, "the line is in the launch zone", (s) => s.round.closeFactor > 0 || s.round.flying);
   await page.touchscreen.tap(195, 600);

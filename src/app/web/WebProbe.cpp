@@ -5,6 +5,8 @@
 #include "game/LaunchLine.h"
 #include "game/Player.h"
 #include "game/Stretcher.h"
+#include "platform/audio/AudioOutput.h"
+#include "platform/audio/web/OpenAlAudio.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
@@ -62,6 +64,12 @@ Json Reward(const platform::Scene& scene) {
     return reward ? Json(reward->coinsToGive) : Json(nullptr);
 }
 
+Json Sound() {
+    const auto* audio = dynamic_cast<const platform::OpenAlAudio*>(&platform::AudioOutput::Current());
+    if (!audio) return nullptr;
+    return {{"unlocked", audio->Unlocked()}, {"voices", audio->VoicesPlaying()}};
+}
+
 } // namespace
 
 void WebProbe::Watch(const WebGame& game) { watched = &game; }
@@ -73,7 +81,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lifespan_probe() {
     const PersistableState* state = PersistableState::Instance();
     const Json probe = {{"frame", watched->Engine().runtime.frameCount}, {"scene", scene.Name()},
                         {"screen", {platform::Screen::Width(), platform::Screen::Height()}},
-                        {"buttons", Buttons(scene)}, {"round", Round()}, {"reward", Reward(scene)},
+                        {"buttons", Buttons(scene)}, {"round", Round()}, {"reward", Reward(scene)}, {"sound", Sound()},
                         {"balance", state ? Json(state->currency) : Json(nullptr)}};
     text = probe.dump();
     return text.c_str();

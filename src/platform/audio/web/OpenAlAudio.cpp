@@ -65,7 +65,7 @@ OpenAlAudio::~OpenAlAudio() {
 
 VoiceId OpenAlAudio::Play(const VoiceRequest& request) {
     // An effect asked for before the first touch would sound late, all at once; a loop may wait.
-    if (!request.loop && !lifespan_audio_running(ContextId(context))) return 0;
+    if (!request.loop && !Unlocked()) return 0;
     const unsigned buffer = BufferFor(request.clip);
     Source* source = buffer ? FreeSource() : nullptr;
     if (!source) return 0;
@@ -100,6 +100,12 @@ void OpenAlAudio::Advance(uint64_t, double) {
     for (Source& source : sources) {
         if (source.voice && !IsPlaying(source.voice)) source.voice = 0;
     }
+}
+
+bool OpenAlAudio::Unlocked() const { return lifespan_audio_running(ContextId(context)) != 0; }
+
+size_t OpenAlAudio::VoicesPlaying() const {
+    return static_cast<size_t>(std::count_if(sources.begin(), sources.end(), [](const Source& s) { return s.voice != 0; }));
 }
 
 OpenAlAudio::Source* OpenAlAudio::FreeSource() {

@@ -31,6 +31,9 @@ public:
     bool IsPlaying(VoiceId voice) const override;
     void Advance(uint64_t frame, double unscaledSeconds) override;
 
+    bool Unlocked() const;        // Web Audio runs: the player has touched the page
+    size_t VoicesPlaying() const;  // as of the last Advance
+
 private:
     struct Source {
         unsigned name = 0;  // the OpenAL source
