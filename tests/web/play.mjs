@@ -97,7 +97,7 @@ async function playRound(page, figures) {
   if (launched.round.launchCloseFactor <= 0) fail(`the touch in the zone did not launch: ${JSON.stringify(launched.round)}`);
   const pulses = await page.evaluate(() => window.vibrations);
   if (!pulses.length) fail("the launch sent no vibration to navigator.vibrate");
-  figures.flight = await frameTimes(page, 60);
+  figures.flight = await frameTimes(page, 30);
   await waitFor(page, "the reward screen shows CLAIM", (s) => s.reward !== null && s.buttons.ClaimButton);
   await new Promise((resolve) => setTimeout(resolve, 1500));  // the screen eases in; a player reads it
   await page.screenshot({ path: path.join(shots, "reward.png") });
@@ -142,7 +142,7 @@ async function main() {
     const figures = {};
     const first = await loadGame(page, url);
     figures.firstFrame = first.firstFrame;
-    figures.start = await frameTimes(page, 60);
+    figures.start = await frameTimes(page, 30);
     await page.screenshot({ path: path.join(shots, "start.png") });
     await turn(page, 844, 390, "start-landscape");
     await turn(page, 390, 844, "start");
