@@ -8,7 +8,6 @@
 #include "platform/ui/UiFrame.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace {
 
@@ -25,7 +24,7 @@ platform::EngineOptions BrowserEngineOptions(const AppOptions& options) {
 
 WebGame::WebGame(const AppOptions& opts, platform::WebCanvas& webCanvas)
     : options(opts), canvas(webCanvas), engine(BrowserEngineOptions(opts)), input(engine.inputQueue, canvas),
-      renderer(device), feed(opts.exec, false) {
+      renderer(device) {
     engine.runtime.render = [this] { renderer.RenderFrame(); };
     renderer.drawOverlay = [this] { DrawOverlay(); };
     platform::InstallUi(engine.runtime);
@@ -42,7 +41,6 @@ bool WebGame::Start() {
 bool WebGame::Frame(double milliseconds) {
     canvas.Follow();
     engine.runtime.Step(FrameTime(milliseconds));
-    feed.RunPending(std::cout);
     return !engine.runtime.quitRequested;
 }
 

@@ -15,7 +15,6 @@
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/web/WebCanvas.h"
 #include "platform/render2d/Draw2D.h"
-#include "platform/services/CommandFeed.h"
 
 class WebGame {
 public:
@@ -38,6 +37,5 @@ private:
     platform::SceneRenderer renderer;
     platform::Draw2D overlay;
     platform::Gl2DRenderer overlayBackend;
-    platform::CommandFeed feed;
     double lastFrameMilliseconds = -1;
 };

@@ -35,7 +35,9 @@ int Fail(const std::string& why, int status) {
     return ShowFailure(why.c_str(), status);
 }
 
-// The options that only a desktop run has: a page has no terminal, files or exit of its own.
+// The options that only a desktop run has: a page has no terminal, files or exit of its own. Nor
+// does it take developer commands from its address: anyone can send a player a link, and one with
+// ClearPlayerPrefs in it would wipe the player's progress.
 std::string DesktopOnlyOption(const AppOptions& options) {
     if (options.help) return "--help";
     if (options.version) return "--version";
@@ -47,6 +49,7 @@ std::string DesktopOnlyOption(const AppOptions& options) {
     if (!options.inputScript.empty()) return "--input";
     if (!options.dataDir.empty()) return "--assets";
     if (!options.userDir.empty()) return "--data-dir";
+    if (!options.exec.empty()) return "--exec";
     return {};
 }
 
