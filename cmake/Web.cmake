@@ -12,7 +12,7 @@ foreach(folder IN ITEMS glm nlohmann stb)
 endforeach()
 
 # Timed routines hand over from one to the next by tail calls (the browsers of 2023 on have them);
-# the toolchain's coroutines are those of the Technical Specification, which it marks as going.
+# the toolchain's coroutines are those of the Coroutines TS, which it marks as going.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 

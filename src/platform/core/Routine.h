@@ -17,8 +17,8 @@
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
-// The web toolchain's C++ library (clang 14) still has the coroutines only as the Technical
-// Specification named them; the language feature is the same.
+// The web toolchain's C++ library (clang 14) still has the coroutines only as the Coroutines TS
+// named them; the language feature is the same.
 #include <experimental/coroutine>
 namespace std {
 using std::experimental::coroutine_handle;
