@@ -28,7 +28,7 @@ class WindowedRun {
 public:
     WindowedRun(const AppOptions& opts, platform::SdlWindow& win)
         : options(opts), window(win),
-          engine(EngineOptionsFor(opts, platform::Screen::Width(), platform::Screen::Height())), renderer(device) {
+          engine(EngineOptionsFor(opts, platform::Screen::SurfaceWidth(), platform::Screen::SurfaceHeight())), renderer(device) {
         engine.runtime.render = [this] { renderer.RenderFrame(); };
         renderer.drawOverlay = [this] { DrawOverlay(); };
         platform::InstallUi(engine.runtime);
@@ -87,8 +87,8 @@ private:
     }
 
     int SaveScreenshot() const {
-        const bool saved = platform::GlScreenshot::SaveBackBuffer(options.screenshot, platform::Screen::Width(),
-                                                                  platform::Screen::Height());
+        const bool saved = platform::GlScreenshot::SaveBackBuffer(options.screenshot, platform::Screen::SurfaceWidth(),
+                                                                  platform::Screen::SurfaceHeight());
         return saved ? 0 : 1;
     }
 

@@ -48,7 +48,7 @@ Engine::Engine(EngineOptions opts)
       resources(options.dataDir), script(inputQueue), audio(std::make_unique<RecordingAudio>()),
       haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}), physics(runtime) {
     ReadBuildList();
-    Screen::SetSize(options.screenWidth, options.screenHeight);
+    Screen::FitToSurface(options.screenWidth, options.screenHeight);
     InstallBuiltinMeshes(resources);
     InstallTextureLoader(resources);
     InstallBuildManifest(resources);

@@ -27,6 +27,7 @@ void LevelView::Fields(platform::FieldVisitor& f) {
     f("feedBackText", feedBackText);
     f("agePivot", agePivot);
     f("yearsText", yearsText);
+    f("steerHint", steerHint);
 }
 
 namespace {
@@ -74,7 +75,13 @@ void LevelView::Awake() {
     events.OnLiftOff.Add(*this, [this](Launch launch) {
         AnimateFeedBackText(launch.grade);
         ResetStartTime();
+        ShowSteerHint(true);
     });
+    events.OnGroundContact.Add(*this, [this](GroundContact contact) {
+        if (contact == GroundContact::Landing) ShowSteerHint(false);
+    });
+    events.OnCarriageCatch.Add(*this, [this] { ShowSteerHint(false); });
+    events.OnRoundEnd.Add(*this, [this](RoundResult) { ShowSteerHint(false); });
 }
 
 void LevelView::Start() {
@@ -82,6 +89,11 @@ void LevelView::Start() {
     HideReadyGoText();
     if (feedBackText) feedBackText->GetSceneObject().SetActive(false);
     if (agePivot) agePivot->alpha = 0;
+    ShowSteerHint(false);
+}
+
+void LevelView::ShowSteerHint(bool shown) {
+    if (steerHint) steerHint->SetActive(shown);
 }
 
 void LevelView::Update() {

@@ -22,6 +22,7 @@ public:
     platform::Ref<platform::TextLabel> feedBackText;
     platform::Ref<platform::CanvasGroup> agePivot;
     platform::Ref<platform::TextLabel> yearsText;
+    platform::Ref<platform::SceneObject> steerHint;  // shown only while the baby can be steered
     float startTime = 0;
 
     void HideReadyGoText();
@@ -30,6 +31,7 @@ public:
     void AnimateFeedBackText(const std::string& text);
     void ResetStartTime();
     void ShowAge();
+    void ShowSteerHint(bool shown);
 
     // "Distance: 812 ", "Distance: 1.2 k"; tenths round halves to even and print in their shortest form.
     static std::string DistanceText(float z);

@@ -1,5 +1,6 @@
 #include "screens/UpgradeButton.h"
 
+#include "modules/ui/AnimatedButton.h"
 #include "platform/core/SceneObject.h"
 #include "platform/data/Field.h"
 #include "progression/Balance.h"
@@ -18,6 +19,9 @@ void UpgradeButton::Fields(platform::FieldVisitor& f) {
     f("rampBackgroundMaterial", rampBackgroundMaterial);
     f("speedBackgroundMaterial", speedBackgroundMaterial);
     f("earningsBackgroundMaterial", earningsBackgroundMaterial);
+    f("priceTag", priceTag);
+    f("priceGem", priceGem);
+    f("maxedTagColor", maxedTagColor);
 }
 
 void UpgradeButton::Initialize(UpgradeType initUpgradeType) {
@@ -35,6 +39,13 @@ void UpgradeButton::UpdateState() {
     const int level = upgrades.GetCurrentLevelIndex(upgradeType);
     levelText->SetText("Level " + std::to_string(maxed ? level : level + 1));
     priceText->SetText(maxed ? "Max" : std::to_string(upgrades.GetNextBaseUpgradePrice(upgradeType)));
+    if (maxed) ShowMaxed();
+}
+
+void UpgradeButton::ShowMaxed() {
+    if (auto* look = GetComponent<AnimatedButton>()) look->SetFinished();
+    if (priceTag) priceTag->SetColor(maxedTagColor);
+    if (priceGem) priceGem->SetActive(false);
 }
 
 bool UpgradeButton::CanPurchase() const {

@@ -1,6 +1,8 @@
 #pragma once
 // One of the start screen's three upgrade buttons: shows its upgrade's name, icon and colour,
 // the level the next purchase buys and its price (or "Max"), and buys a level on an allowed press.
+// At its limit the card looks finished rather than refused: it stands raised and untinted, its
+// price tag turns to maxedTagColor and loses its gem.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Material.h"
@@ -22,6 +24,9 @@ public:
     platform::Ref<platform::Material> rampBackgroundMaterial;
     platform::Ref<platform::Material> speedBackgroundMaterial;
     platform::Ref<platform::Material> earningsBackgroundMaterial;
+    platform::Ref<platform::Image> priceTag;
+    platform::Ref<platform::SceneObject> priceGem;
+    platform::Color maxedTagColor = platform::Color::White();
 
     void Initialize(UpgradeType initUpgradeType);
     UpgradeType GetUpgradeType() const { return upgradeType; }
@@ -34,6 +39,7 @@ private:
     void Purchase();
     bool CanPurchase() const;
     void ApplyPresentation();
+    void ShowMaxed();
 
     platform::Ref<KorvelButton> korvelButton;
     UpgradeType upgradeType = UpgradeType::Ramp;

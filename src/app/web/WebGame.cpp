@@ -15,7 +15,7 @@ namespace {
 constexpr const char* BROWSER_USER_FOLDER = "lifespan";
 
 platform::EngineOptions BrowserEngineOptions(const AppOptions& options) {
-    platform::EngineOptions engineOptions = EngineOptionsFor(options, platform::Screen::Width(), platform::Screen::Height());
+    platform::EngineOptions engineOptions = EngineOptionsFor(options, platform::Screen::SurfaceWidth(), platform::Screen::SurfaceHeight());
     engineOptions.userDir = BROWSER_USER_FOLDER;
     return engineOptions;
 }

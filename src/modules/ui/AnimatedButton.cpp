@@ -33,7 +33,15 @@ void AnimatedButton::Start() {
     HideOverlay(true);
     korvelButton->OnPress.Add(*this, [this] { AnimateButtonPress(); });
     korvelButton->OnIsActiveChange.Add(*this, [this](bool isActive) { CanBePressed(isActive); });
-    SetActiveState(korvelButton->IsActive());
+    started = true;
+    SetActiveState(finished || korvelButton->IsActive());
+}
+
+void AnimatedButton::SetFinished() {
+    finished = true;
+    if (!started) return;
+    StopAllRoutines();
+    SetActiveState(true);
 }
 
 void AnimatedButton::UpdateButtonState(float buttonState) {
@@ -52,7 +60,9 @@ void AnimatedButton::SetActiveState(bool isActive) {
 
 void AnimatedButton::HideOverlay(bool hidden) { overlay->GetSceneObject().SetActive(!hidden); }
 
-void AnimatedButton::CanBePressed(bool isActive) { StartRoutine(isActive ? SetActiveCr() : SetInactiveCr()); }
+void AnimatedButton::CanBePressed(bool isActive) {
+    if (!finished) StartRoutine(isActive ? SetActiveCr() : SetInactiveCr());
+}
 
 platform::Routine AnimatedButton::SetActiveCr() { return TransitionCr(0.0f, true); }
 

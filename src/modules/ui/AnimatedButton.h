@@ -3,7 +3,8 @@
 // half-sunk under a tinted overlay while the button cannot be pressed. It sits next to a
 // KorvelButton and works only from that button's events: a press plays a light haptic tap and
 // the press curve; a change of pressability fades the overlay in or out and moves the face to its
-// rest. Nothing calls it.
+// rest. A button that has nothing left to give (an upgrade at its limit) can be marked finished:
+// it rests raised and untinted, a look of its own, and pressability no longer moves it.
 //
 // Button state s places the face: 0 raised (active, at rest), 0.5 half-sunk (refused), 1 fully
 // sunk, where the face's anchored position has reached (0, 0) and the base's top edge has come
@@ -34,6 +35,7 @@ public:
     void CanBePressed(bool isActive);           // OnIsActiveChange: starts the matching transition
     platform::Routine SetActiveCr();
     platform::Routine SetInactiveCr();
+    void SetFinished();                         // from the owner, at any time; for good
     void AnimateButtonPress();                  // OnPress
     platform::Routine AnimateButtonPressCr();
 
@@ -58,5 +60,7 @@ private:
     platform::Ref<KorvelButton> korvelButton;
     platform::Color startOverlayColor;
     float currentButtonState = 0;
+    bool finished = false;
+    bool started = false;
     platform::RoutineHandle buttonPresRoutine;
 };

@@ -13,7 +13,7 @@ float Scale(int pixels, int window) { return window > 0 ? static_cast<float>(pix
 Vector2 ScreenMapping::FromWindow(float x, float y) const {
     const float px = x * Scale(pixelWidth, windowWidth);
     const float py = y * Scale(pixelHeight, windowHeight);
-    return {px, static_cast<float>(pixelHeight - 1) - py};
+    return {px - static_cast<float>(originX), static_cast<float>(pixelHeight - 1) - py - static_cast<float>(originY)};
 }
 
 Vector2 ScreenMapping::MotionFromWindow(float dx, float dy) const {
@@ -23,7 +23,7 @@ Vector2 ScreenMapping::MotionFromWindow(float dx, float dy) const {
 Vector2 ScreenMapping::FromNormalised(float nx, float ny) const {
     const float x = std::clamp(nx, 0.0f, 1.0f) * static_cast<float>(std::max(pixelWidth - 1, 0));
     const float y = (1.0f - std::clamp(ny, 0.0f, 1.0f)) * static_cast<float>(std::max(pixelHeight - 1, 0));
-    return {x, y};
+    return {x - static_cast<float>(originX), y - static_cast<float>(originY)};
 }
 
 } // namespace platform

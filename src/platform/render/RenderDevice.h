@@ -79,7 +79,7 @@ struct ParticleBatch {
 class RenderDevice {
 public:
     virtual ~RenderDevice() = default;
-    virtual void BeginFrame(int width, int height) = 0;  // pixels of the whole screen
+    virtual void BeginFrame(int width, int height) = 0;  // pixels of the whole surface, bands included
     virtual void BeginCamera(const CameraPass& pass) = 0;
     virtual void DrawInstanced(const MeshBatch& batch) = 0;
     virtual void DrawParticles(const ParticleBatch& batch) = 0;

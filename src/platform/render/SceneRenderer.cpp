@@ -44,7 +44,7 @@ SceneRenderer::SceneRenderer(RenderDevice& target) : device(target) {
 
 void SceneRenderer::RenderFrame() {
     stats = {};
-    device.BeginFrame(Screen::Width(), Screen::Height());
+    device.BeginFrame(Screen::SurfaceWidth(), Screen::SurfaceHeight());
     RendererIndex::Shared().Refresh();
     const FrameLighting lighting = RenderSettings::Gather();
     Camera::CollectInDrawOrder(cameras);

@@ -6,6 +6,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace platform {
 
 LIFESPAN_REGISTER_COMPONENT(ScreenFollower)
@@ -15,6 +17,7 @@ void ScreenFollower::Fields(FieldVisitor& f) {
     f("offset", offset);
     f("maxDistance", maxDistance);
     f("shown", shown);
+    f("keepInside", keepInside);
 }
 
 void ScreenFollower::Update() {
@@ -35,7 +38,15 @@ void ScreenFollower::Update() {
     const Vector3 screen = camera->WorldToScreenPoint(point);
     const Rect pixels = canvas->PixelRect();
     const float scale = canvas->ScaleFactor();
-    rect->SetAnchoredPosition({(screen.x - pixels.x) / scale, (screen.y - pixels.y) / scale});
+    const Vector2 position{(screen.x - pixels.x) / scale, (screen.y - pixels.y) / scale};
+    rect->SetAnchoredPosition(keepInside ? KeptInside(position, *rect, pixels.size() / scale) : position);
+}
+
+Vector2 ScreenFollower::KeptInside(Vector2 position, const RectTransform& rect, Vector2 canvasSize) const {
+    const Vector2 size = rect.SizeDelta(), pivot = rect.Pivot();
+    const float x = std::clamp(position.x, size.x * pivot.x, std::max(size.x * pivot.x, canvasSize.x - size.x * (1 - pivot.x)));
+    const float y = std::clamp(position.y, size.y * pivot.y, std::max(size.y * pivot.y, canvasSize.y - size.y * (1 - pivot.y)));
+    return {x, y};
 }
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/render/gl/Gl2DRenderer.h"
 
 #include "platform/math/Mathf.h"
+#include "platform/render/Screen.h"
 
 #include <cstddef>
 #include <vector>
@@ -68,7 +69,7 @@ void Gl2DRenderer::Draw(const Draw2DList& list, int screenWidth, int screenHeigh
 }
 
 void Gl2DRenderer::SetState(int screenWidth, int screenHeight) {
-    glViewport(0, 0, screenWidth, screenHeight);
+    glViewport(Screen::OriginX(), Screen::OriginY(), screenWidth, screenHeight);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -94,7 +95,7 @@ void Gl2DRenderer::DrawBatch(const Draw2DBatch& batch) {
         const int left = Mathf::RoundToInt(batch.clip.xMin()), bottom = Mathf::RoundToInt(batch.clip.yMin());
         const int right = Mathf::RoundToInt(batch.clip.xMax()), top = Mathf::RoundToInt(batch.clip.yMax());
         glEnable(GL_SCISSOR_TEST);
-        glScissor(left, bottom, std::max(right - left, 0), std::max(top - bottom, 0));
+        glScissor(Screen::OriginX() + left, Screen::OriginY() + bottom, std::max(right - left, 0), std::max(top - bottom, 0));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

@@ -5,20 +5,22 @@
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
+#include "platform/render/Screen.h"
 #include "platform/render2d/Texture.h"
 #include "platform/render/gl/GlShaderSources.h"
 
 namespace platform {
 namespace {
 
-// What shows where no camera draws: a quiet blue-grey rather than black.
+// What shows where no camera draws, the bands beside the game area included: a quiet blue-grey
+// rather than black.
 constexpr Color EMPTY_SCREEN{0.45f, 0.5f, 0.58f, 1};
 
 void SetRegion(const Rect& pixels) {
     const int x = Mathf::RoundToInt(pixels.x), y = Mathf::RoundToInt(pixels.y);
     const int width = Mathf::RoundToInt(pixels.xMax()) - x, height = Mathf::RoundToInt(pixels.yMax()) - y;
-    glViewport(x, y, width, height);
-    glScissor(x, y, width, height);
+    glViewport(Screen::OriginX() + x, Screen::OriginY() + y, width, height);
+    glScissor(Screen::OriginX() + x, Screen::OriginY() + y, width, height);
 }
 
 void Clear(const CameraPass& pass) {

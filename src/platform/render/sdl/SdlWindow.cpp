@@ -88,6 +88,8 @@ ScreenMapping SdlWindow::Mapping() const {
     ScreenMapping mapping;
     SDL_GetWindowSize(window, &mapping.windowWidth, &mapping.windowHeight);
     SDL_GL_GetDrawableSize(window, &mapping.pixelWidth, &mapping.pixelHeight);
+    mapping.originX = Screen::OriginX();
+    mapping.originY = Screen::OriginY();
     return mapping;
 }
 
@@ -96,6 +98,6 @@ std::string SdlWindow::VideoDriver() const {
     return driver ? driver : "none";
 }
 
-void SdlWindow::UpdateScreenSize() const { Screen::SetSize(DrawableWidth(), DrawableHeight()); }
+void SdlWindow::UpdateScreenSize() const { Screen::FitToSurface(DrawableWidth(), DrawableHeight()); }
 
 } // namespace platform

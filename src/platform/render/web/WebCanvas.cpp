@@ -42,10 +42,13 @@ void WebCanvas::Follow() {
     now.windowHeight = static_cast<int>(std::lround(cssHeight));
     now.pixelWidth = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
     now.pixelHeight = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    const ScreenArea area = Screen::PortraitArea(now.pixelWidth, now.pixelHeight);
+    now.originX = area.x;
+    now.originY = area.y;
     if (now == mapping) return;
     mapping = now;
     emscripten_set_canvas_element_size(ELEMENT, mapping.pixelWidth, mapping.pixelHeight);
-    Screen::SetSize(mapping.pixelWidth, mapping.pixelHeight);
+    Screen::FitToSurface(mapping.pixelWidth, mapping.pixelHeight);
 }
 
 } // namespace platform
