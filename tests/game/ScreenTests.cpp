@@ -1,6 +1,7 @@
 #include "game/BabyCarriage.h"
 #include "game/DistanceLine.h"
 #include "game/Player.h"
+#include "modules/ui/AnimatedButton.h"
 #include "modules/ui/UIViewController.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -23,6 +24,15 @@ using testing_support::ClickUi;
 using testing_support::RoundWorld;
 
 namespace {
+
+SceneObject* Descendant(SceneObject& object, std::string_view name) {
+    for (size_t i = 0; i < object.GetTransform().ChildCount(); ++i) {
+        SceneObject& child = object.GetTransform().GetChild(i).GetSceneObject();
+        if (child.name == name) return &child;
+        if (SceneObject* found = Descendant(child, name)) return found;
+    }
+    return nullptr;
+}
 
 class Screens : public ::testing::Test {
 protected:
@@ -63,6 +73,30 @@ TEST_F(Screens, AMaxedUpgradeShowsMaxAndTheLastLevel) {
     EXPECT_EQ(ramp.priceText->Text(), "Max");
     EXPECT_EQ(ramp.levelText->Text(), "Level " + std::to_string(limit));
     EXPECT_FALSE(ramp.GetKorvelButton()->IsActive()) << "whatever the balance";
+
+    world.Step(30);  // past any transition of the looks
+    const AnimatedButton& maxed = *ramp.GetComponent<AnimatedButton>();
+    EXPECT_EQ(maxed.CurrentButtonState(), 0.0f) << "a finished card stands raised";
+    EXPECT_FALSE(Descendant(ramp.GetSceneObject(), "Overlay")->ActiveSelf()) << "and untinted";
+    EXPECT_EQ(ramp.priceTag->GetColor(), ramp.maxedTagColor);
+    EXPECT_FALSE(ramp.priceGem->ActiveSelf());
+    PersistableState::Instance()->currency = 0;
+    world.Step(30);
+    EXPECT_EQ(Button("SpeedUpgrade").GetComponent<AnimatedButton>()->CurrentButtonState(), 0.5f) << "an unaffordable one sinks";
+    EXPECT_EQ(maxed.CurrentButtonState(), 0.0f);
+}
+
+TEST_F(Screens, TheSteerHintShowsOnlyWhileTheBabyFlies) {
+    world.Hub().player->babyCarriage->GetSceneObject().SetActive(false);
+    ASSERT_TRUE(ClickUi(world, "StartButton"));
+    SceneObject& hint = *world.Hud()->steerHint;
+    Player& baby = *world.Hub().player;
+    world.Step(90);  // the stretcher rolls 1.7 s after the start
+    EXPECT_FALSE(hint.ActiveSelf()) << "through the run-up, when a tap is wanted";
+    ASSERT_TRUE(world.StepUntil([&] { return baby.GetSceneObject().ActiveSelf() && baby.IsFlying(); }, 20));
+    EXPECT_TRUE(hint.ActiveSelf()) << "in flight";
+    ASSERT_TRUE(world.StepUntil([&] { return world.engine.runtime.ActiveScene().Find("LevelEndedView") != nullptr; }, 40));
+    EXPECT_FALSE(hint.ActiveSelf()) << "not under the reward screen";
 }
 
 // The bar on the start screen is the one a player reads; the game scene has no registry for it.

@@ -22,6 +22,15 @@ TEST(ScreenMapping, WindowPointsBecomePixelsFromTheBottomLeft) {
     for (const Row& row : rows) EXPECT_EQ(row.screen.FromWindow(row.window.x, row.window.y), row.pixels) << row.what;
 }
 
+TEST(ScreenMapping, PointsAreCountedFromTheGameAreasCornerAndABandLiesOutsideIt) {
+    ScreenMapping screen{960, 540, 960, 540};
+    screen.originX = 328;  // a 304-pixel game area centred in a landscape window
+    EXPECT_EQ(screen.FromWindow(328, 539), (Vector2{0, 0}));
+    EXPECT_EQ(screen.FromWindow(631, 0), (Vector2{303, 539}));
+    EXPECT_LT(screen.FromWindow(100, 200).x, 0) << "the left band";
+    EXPECT_EQ(screen.FromNormalised(0.5f, 1), (Vector2{151.5f, 0}));
+}
+
 TEST(ScreenMapping, MotionIsScaledAndPointsUpWhenTheWindowSaysDown) {
     const ScreenMapping screen{270, 480, 540, 960};
     EXPECT_EQ(screen.MotionFromWindow(10, 10), (Vector2{20, -20}));

@@ -50,4 +50,42 @@ TEST(ScreenFollower, KeepsItsElementOverThePointAndHidesItOutOfSight) {
     EXPECT_FALSE(text.ActiveSelf()) << "a hidden target hides its label";
 }
 
+TEST(ScreenFollower, KeptInsideItSlidesAlongTheCanvasEdgeInsteadOfLeavingIt) {
+    testing_support::TestWorld world;
+    Screen::SetSize(540, 960);
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.tag = "MainCamera";
+    eye.AddComponent<Camera>();
+    SceneObject& thing = SceneObject::Create("Thing");
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SceneObject& label = SceneObject::Create("Label");
+    label.GetTransform().SetParent(&canvas.GetTransform(), false);
+    auto* rect = label.AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({0, 0});
+    rect->SetSizeDelta({100, 40});
+    rect->SetPivot({0.5f, 0.5f});
+    auto* follower = label.AddComponent<ScreenFollower>();
+    follower->target = &thing.GetTransform();
+    const struct { Vector3 at; bool inside; Vector2 expected; const char* what; } cases[] = {
+        {{60, 0, 20}, false, {-1, 480}, "off to the right, free: it leaves"},
+        {{60, 0, 20}, true, {490, 480}, "off to the right, kept: at the edge"},
+        {{-60, -80, 20}, true, {50, 20}, "off below left, kept: in the corner"},
+        {{0, 0, 20}, true, {270, 480}, "in the middle: where the point is"},
+    };
+    for (const auto& c : cases) {
+        thing.GetTransform().SetPosition(c.at);
+        follower->keepInside = c.inside;
+        world.Step();
+        if (c.expected.x < 0) {
+            EXPECT_GT(rect->AnchoredPosition().x, 540) << c.what;
+            continue;
+        }
+        EXPECT_NEAR(rect->AnchoredPosition().x, c.expected.x, 0.01f) << c.what;
+        EXPECT_NEAR(rect->AnchoredPosition().y, c.expected.y, 0.01f) << c.what;
+    }
+}
+
 } // namespace
