@@ -1,8 +1,10 @@
 // Renders the fixture scene tests/fixtures/render/data (scene LitCube) with the real GL backend
 // and checks pixels that must hold: the sky in a corner, the cube's lit and shaded faces, the
 // inset camera's own clear colour and sphere inside its rectangle, the UI's title over the
-// scene, and no black anywhere.
+// scene, and no black anywhere. A landscape window shows the scene in the portrait game area at
+// its centre, with bands at the sides.
 #include "backends/render/GameRun.h"
+#include "platform/render/Screen.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@ namespace {
 
 const Color32 SKY = Color32::FromHex(0x9FD3F2FF);    // the main camera's background
 const Color32 INSET = Color32::FromHex(0xC9B8F0FF);  // the inset camera's background
+const Color32 BAND{115, 128, 148, 255};              // beside the game area: the empty screen's blue-grey
 
 ::testing::AssertionResult Near(Color32 actual, Color32 expected, int tolerance = 2) {
     const int dr = std::abs(actual.r - expected.r), dg = std::abs(actual.g - expected.g), db = std::abs(actual.b - expected.b);
@@ -69,6 +72,7 @@ protected:
     const GameRun& run = shot.run;
     const Picture& picture = shot.picture;
     const bool loaded = shot.loaded;
+    const platform::ScreenArea area = platform::Screen::PortraitArea(GetParam().width, GetParam().height);
 
     // A point relative to the screen's centre, in units of the screen's height (the camera's
     // field of view is vertical, so the scene keeps its place in these units at any shape).
@@ -93,7 +97,11 @@ TEST_P(Screenshot, ShowsTheLitCubeAgainstTheSky) {
     ASSERT_TRUE(loaded) << run.output;
     EXPECT_EQ(picture.Width(), GetParam().width);
     EXPECT_EQ(picture.Height(), GetParam().height);
-    EXPECT_TRUE(Near(picture.At(4, picture.Height() - 5), SKY)) << "top-left corner";
+    EXPECT_TRUE(Near(picture.At(area.x + 4, picture.Height() - 5), SKY)) << "top-left corner of the game area";
+    if (area.x > 0) {
+        EXPECT_TRUE(Near(picture.At(area.x / 2, picture.Height() / 2), BAND)) << "the left band";
+        EXPECT_TRUE(Near(picture.At(picture.Width() - 1 - area.x / 2, picture.Height() / 2), BAND)) << "the right band";
+    }
     const Color32 lit = FromCentre(-0.12f, 0), shaded = FromCentre(0.12f, 0), top = FromCentre(-0.02f, 0.119f);
     EXPECT_TRUE(Coral(lit)) << "the front face, turned to the light";
     EXPECT_TRUE(Coral(shaded)) << "the right face, turned away";
@@ -105,8 +113,8 @@ TEST_P(Screenshot, ShowsTheLitCubeAgainstTheSky) {
 
 TEST_P(Screenshot, InsetCameraShowsItsOwnPictureInItsRect) {
     ASSERT_TRUE(loaded) << run.output;
-    const int left = static_cast<int>(0.62f * picture.Width()), bottom = static_cast<int>(0.74f * picture.Height());
-    const int width = static_cast<int>(0.34f * picture.Width()), height = static_cast<int>(0.22f * picture.Height());
+    const int left = area.x + static_cast<int>(0.62f * area.width), bottom = static_cast<int>(0.74f * picture.Height());
+    const int width = static_cast<int>(0.34f * area.width), height = static_cast<int>(0.22f * picture.Height());
     EXPECT_TRUE(Near(picture.At(left + 4, bottom + 4), INSET)) << "inside, by the lower-left corner";
     EXPECT_TRUE(Near(picture.At(left + width - 5, bottom + height - 5), INSET)) << "inside, by the upper-right corner";
     EXPECT_TRUE(Near(picture.At(left - 5, bottom + 4), SKY)) << "just left of the rect";
