@@ -28,12 +28,14 @@ const WebGame* watched = nullptr;
 
 const char* const BUTTONS[] = {"StartButton", "ClaimButton", "RampUpgrade", "SpeedUpgrade", "EarningsUpgrade"};
 
-// The button's rectangle in CSS pixels from the canvas's top-left corner: [x, y, width, height].
+// The button's rectangle (game-area pixels) in CSS pixels from the canvas's top-left corner:
+// [x, y, width, height].
 Json CssRect(const platform::Rect& pixels) {
     const platform::ScreenMapping mapping = watched->Mapping();
     const float scale = static_cast<float>(mapping.windowWidth) / static_cast<float>(mapping.pixelWidth);
-    const float top = static_cast<float>(mapping.pixelHeight) - pixels.yMax();
-    return {pixels.x * scale, top * scale, pixels.width * scale, pixels.height * scale};
+    const float left = static_cast<float>(mapping.originX) + pixels.x;
+    const float top = static_cast<float>(mapping.pixelHeight - mapping.originY) - pixels.yMax();
+    return {left * scale, top * scale, pixels.width * scale, pixels.height * scale};
 }
 
 Json Buttons(const platform::Scene& scene) {
@@ -80,7 +82,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* lifespan_probe() {
     const platform::Scene& scene = platform::SceneManager::GetActiveScene();
     const PersistableState* state = PersistableState::Instance();
     const Json probe = {{"frame", watched->Engine().runtime.frameCount}, {"scene", scene.Name()},
-                        {"screen", {platform::Screen::Width(), platform::Screen::Height()}},
+                        {"screen", {platform::Screen::SurfaceWidth(), platform::Screen::SurfaceHeight()}},
                         {"buttons", Buttons(scene)}, {"round", Round()}, {"reward", Reward(scene)}, {"sound", Sound()},
                         {"balance", state ? Json(state->currency) : Json(nullptr)}};
     text = probe.dump();
