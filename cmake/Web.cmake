@@ -11,8 +11,9 @@ foreach(folder IN ITEMS glm nlohmann stb)
   file(CREATE_LINK /usr/include/${folder} ${LIFESPAN_WEB_INCLUDE}/${folder} SYMBOLIC)
 endforeach()
 
-# Timed routines hand over from one to the next by tail calls (the browsers of 2023 on have them);
-# the toolchain's coroutines are those of the Coroutines TS, which it marks as going.
+# Timed routines hand over from one to the next by tail calls, which WebAssembly has in Chrome 112,
+# Firefox 121 and Safari 18.2 on; the toolchain's coroutines are those of the Coroutines TS, which
+# it marks as going.
 add_compile_options(-mtail-call -Wno-deprecated-experimental-coroutine)
 add_link_options(-mtail-call)
 
