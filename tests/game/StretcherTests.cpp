@@ -2,6 +2,8 @@
 #include "game/Player.h"
 #include "game/Stretcher.h"
 #include "platform/core/Time.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/math/Mathf.h"
 #include "RoundWorld.h"
 
@@ -91,6 +93,29 @@ TEST_F(Run, TheLineShowsThePerfectColourOnlyInTheInnerZone) {
         world.Step();
     }
     EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]) << "the run crossed every zone";
+}
+
+// Told apart without colour vision: each zone band is brighter and narrower than the one around
+// it, and the line's perfect colour is far darker than its usual one.
+TEST_F(Run, TheZoneBandsAndThePerfectLineDifferInBrightnessAndShape) {
+    auto luma = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+    const LaunchLine& zone = *stretcher.launchLine;
+    struct Band {
+        float luma, width;
+    };
+    std::vector<Band> bands;  // outermost first
+    for (const SceneObject* border : {zone.outerBorder2.Get(), zone.outerBorder.Get(), zone.innerBorder.Get()}) {
+        ASSERT_NE(border, nullptr);
+        const Transform& band = border->GetTransform().GetChild(0);
+        const MeshRenderer* look = band.GetComponent<MeshRenderer>();
+        ASSERT_TRUE(look && look->material) << border->name;
+        bands.push_back({luma(look->material->GetColor("_Color")), band.LocalScale().x});
+    }
+    for (size_t i = 1; i < bands.size(); ++i) {
+        EXPECT_GT(bands[i].luma - bands[i - 1].luma, 0.15f) << "band " << i << " is clearly brighter than the one around it";
+        EXPECT_LT(bands[i].width, bands[i - 1].width * 0.85f) << "and clearly narrower";
+    }
+    EXPECT_GT(luma(stretcher.stretcherLineStartColor) - luma(stretcher.stretcherLinePerfectColor), 0.4f);
 }
 
 TEST_F(Run, WithoutAPressTheOvershootLaunchesJustPastTheLine) {
