@@ -1,5 +1,5 @@
-// The lifespan executable on the real game data: where the player's files land, what its options
-// change, and the exit status a script reads.
+// The lifespan executable, on the real game data wherever the data matters: where the player's
+// files land, what its options change, and the exit status a script reads.
 #include "backends/render/GameRun.h"
 #include "support/TestSupport.h"
 
@@ -121,7 +121,9 @@ TEST_P(ProgramExit, TellsHowTheBotsRoundsWent) {
 INSTANTIATE_TEST_SUITE_P(
     Autoplay, ProgramExit,
     ::testing::Values(ExitCase{"AllRoundsPlayed", "--autoplay 2", 0, "autoplay: 2 rounds"},
-                      ExitCase{"ARoundThatNeverEnds", "--autoplay 1 --scene Sandbox", 1, "round 1 did not end within"},  // the sandbox has no round
+                      // The fixture's scene has no round: the bot waits for one to end, in vain.
+                      ExitCase{"ARoundThatNeverEnds", "--autoplay 1 --assets " + testing_support::RenderFixtures() + "/data --scene LitCube", 1,
+                               "round 1 did not end within"},
                       ExitCase{"FramesRanOutFirst", "--autoplay 1 --frames 30", 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
