@@ -11,64 +11,60 @@ using namespace platform;
 
 namespace {
 
-TEST(ScreenFollower, KeepsItsElementOverThePointAndHidesItOutOfSight) {
+// A camera at the origin looking along +z, a target, and a label on a canvas of 540 x 960 that
+// follows the target.
+struct FollowerScene {
+    FollowerScene() {
+        Screen::SetSize(540, 960);
+        SceneObject& eye = SceneObject::Create("Eye");
+        eye.tag = "MainCamera";
+        eye.AddComponent<Camera>();
+        SceneObject& canvas = SceneObject::Create("Canvas");
+        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<Canvas>();
+        label.GetTransform().SetParent(&canvas.GetTransform(), false);
+        rect = label.AddComponent<RectTransform>();
+        rect->SetAnchorMin({0, 0});
+        rect->SetAnchorMax({0, 0});
+        follower = label.AddComponent<ScreenFollower>();
+        follower->target = &thing.GetTransform();
+    }
     testing_support::TestWorld world;
-    Screen::SetSize(540, 960);
-    SceneObject& eye = SceneObject::Create("Eye");
-    eye.tag = "MainCamera";
-    eye.AddComponent<Camera>();
     SceneObject& thing = SceneObject::Create("Thing");
-    thing.GetTransform().SetPosition({0, 0, 20});
-    SceneObject& canvas = SceneObject::Create("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
     SceneObject& label = SceneObject::Create("Label");
-    label.GetTransform().SetParent(&canvas.GetTransform(), false);
-    auto* rect = label.AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    SceneObject& text = SceneObject::Create("Text");
-    text.GetTransform().SetParent(&label.GetTransform(), false);
-    auto* follower = label.AddComponent<ScreenFollower>();
-    follower->target = &thing.GetTransform();
-    follower->shown = &text;
-    follower->maxDistance = 100;
+    RectTransform* rect = nullptr;
+    ScreenFollower* follower = nullptr;
+};
 
-    world.Step();
-    EXPECT_NEAR(rect->AnchoredPosition().x, 270, 0.01f);
-    EXPECT_NEAR(rect->AnchoredPosition().y, 480, 0.01f);
+TEST(ScreenFollower, KeepsItsElementOverThePointAndHidesItOutOfSight) {
+    FollowerScene scene;
+    SceneObject& thing = scene.thing;
+    thing.GetTransform().SetPosition({0, 0, 20});
+    SceneObject& text = SceneObject::Create("Text");
+    text.GetTransform().SetParent(&scene.label.GetTransform(), false);
+    scene.follower->shown = &text;
+    scene.follower->maxDistance = 100;
+
+    scene.world.Step();
+    EXPECT_NEAR(scene.rect->AnchoredPosition().x, 270, 0.01f);
+    EXPECT_NEAR(scene.rect->AnchoredPosition().y, 480, 0.01f);
     EXPECT_TRUE(text.ActiveSelf());
     const struct { Vector3 at; bool active; const char* what; } cases[] = {
         {{0, 0, -5}, false, "behind the camera"}, {{0, 0, 150}, false, "too far"}, {{0, 0, 50}, true, "in sight again"}};
     for (const auto& c : cases) {
         thing.GetTransform().SetPosition(c.at);
-        world.Step();
+        scene.world.Step();
         EXPECT_EQ(text.ActiveSelf(), c.active) << c.what;
     }
     thing.SetActive(false);
-    world.Step();
+    scene.world.Step();
     EXPECT_FALSE(text.ActiveSelf()) << "a hidden target hides its label";
 }
 
 TEST(ScreenFollower, KeptInsideItSlidesAlongTheCanvasEdgeInsteadOfLeavingIt) {
-    testing_support::TestWorld world;
-    Screen::SetSize(540, 960);
-    SceneObject& eye = SceneObject::Create("Eye");
-    eye.tag = "MainCamera";
-    eye.AddComponent<Camera>();
-    SceneObject& thing = SceneObject::Create("Thing");
-    SceneObject& canvas = SceneObject::Create("Canvas");
-    canvas.AddComponent<RectTransform>();
-    canvas.AddComponent<Canvas>();
-    SceneObject& label = SceneObject::Create("Label");
-    label.GetTransform().SetParent(&canvas.GetTransform(), false);
-    auto* rect = label.AddComponent<RectTransform>();
-    rect->SetAnchorMin({0, 0});
-    rect->SetAnchorMax({0, 0});
-    rect->SetSizeDelta({100, 40});
-    rect->SetPivot({0.5f, 0.5f});
-    auto* follower = label.AddComponent<ScreenFollower>();
-    follower->target = &thing.GetTransform();
+    FollowerScene scene;
+    scene.rect->SetSizeDelta({100, 40});
+    scene.rect->SetPivot({0.5f, 0.5f});
     const struct { Vector3 at; bool inside; Vector2 expected; const char* what; } cases[] = {
         {{60, 0, 20}, false, {-1, 480}, "off to the right, free: it leaves"},
         {{60, 0, 20}, true, {490, 480}, "off to the right, kept: at the edge"},
@@ -76,15 +72,16 @@ TEST(ScreenFollower, KeptInsideItSlidesAlongTheCanvasEdgeInsteadOfLeavingIt) {
         {{0, 0, 20}, true, {270, 480}, "in the middle: where the point is"},
     };
     for (const auto& c : cases) {
-        thing.GetTransform().SetPosition(c.at);
-        follower->keepInside = c.inside;
-        world.Step();
+        scene.thing.GetTransform().SetPosition(c.at);
+        scene.follower->keepInside = c.inside;
+        scene.world.Step();
+        const Vector2 at = scene.rect->AnchoredPosition();
         if (c.expected.x < 0) {
-            EXPECT_GT(rect->AnchoredPosition().x, 540) << c.what;
+            EXPECT_GT(at.x, 540) << c.what;
             continue;
         }
-        EXPECT_NEAR(rect->AnchoredPosition().x, c.expected.x, 0.01f) << c.what;
-        EXPECT_NEAR(rect->AnchoredPosition().y, c.expected.y, 0.01f) << c.what;
+        EXPECT_NEAR(at.x, c.expected.x, 0.01f) << c.what;
+        EXPECT_NEAR(at.y, c.expected.y, 0.01f) << c.what;
     }
 }
 
