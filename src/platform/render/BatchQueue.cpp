@@ -1,6 +1,9 @@
 #include "platform/render/BatchQueue.h"
 
+#include "platform/core/VectorSteps.h"
 #include "platform/render/Material.h"
+
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -11,14 +14,21 @@ constexpr size_t KEPT_GROUPS = 64;
 
 } // namespace
 
-void BatchQueue::Clear() {
+void BatchQueue::Clear(Vector3 cameraPosition) {
+    eye = cameraPosition;
     for (Group& group : groups) group.instances.clear();
     lastMaterial = nullptr;  // a material may have gained or lost its texture since
 }
 
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
     Group& group = GroupFor(mesh, material);
-    if (group.instances.empty()) group.material = &material;
+    const Vector3 offset = Vector3{model(0, 3), model(1, 3), model(2, 3)} - eye;
+    const float distance = Vector3::Dot(offset, offset);
+    if (group.instances.empty()) {
+        group.material = &material;
+        group.nearest = distance;
+    }
+    group.nearest = std::min(group.nearest, distance);
     group.instances.push_back({model, material.MainColor()});
 }
 
@@ -34,19 +44,19 @@ BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textu
     for (lastGroup = 0; lastGroup < groups.size(); ++lastGroup) {
         if (groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) return groups[lastGroup];
     }
-    groups.push_back({&mesh, textured, nullptr, {}});
+    groups.push_back({&mesh, textured, nullptr, 0, {}});
     return groups.back();
 }
 
 int BatchQueue::Submit(RenderDevice& device) {
-    int drawn = 0;
+    order.clear();
     for (const Group& group : groups) {
-        if (group.instances.empty()) continue;
-        device.DrawInstanced({group.mesh, group.material, group.instances.data(), group.instances.size()});
-        ++drawn;
+        if (!group.instances.empty()) order.push_back(&group);
     }
+    InsertionSort(order, [](const Group* a, const Group* b) { return a->nearest < b->nearest; });
+    for (const Group* group : order) device.DrawInstanced({group->mesh, group->material, group->instances.data(), group->instances.size()});
     if (groups.size() > KEPT_GROUPS) DropStaleGroups();
-    return drawn;
+    return static_cast<int>(order.size());
 }
 
 void BatchQueue::DropStaleGroups() {

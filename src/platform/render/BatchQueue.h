@@ -1,8 +1,10 @@
 #pragma once
 // Groups what one camera sees into instanced draws: one per mesh for every material without a
 // main texture (such materials differ only in their colour, which each instance carries), and
-// one per (mesh, material) for the textured ones. The groups and their instance arrays are kept
-// from frame to frame: a steady scene allocates nothing.
+// one per (mesh, material) for the textured ones. Groups are drawn nearest first, by the
+// instance nearest the camera, so that the depth test spares the shading of what lies behind
+// (the sky backdrop goes last). The groups and their instance arrays are kept from frame to
+// frame: a steady scene allocates nothing.
 #include "platform/render/RenderDevice.h"
 
 #include <vector>
@@ -11,10 +13,11 @@ namespace platform {
 
 class BatchQueue {
 public:
-    void Clear();  // empties every group, keeping its memory
+    // Empties every group, keeping its memory, for a camera at `eye` (world space).
+    void Clear(Vector3 eye);
     void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
-    // One DrawInstanced per non-empty group, in the order the groups were first seen, with the
-    // group's first material of the frame; returns how many were drawn.
+    // One DrawInstanced per non-empty group, nearest first (ties in the order the groups were
+    // first seen), with the group's first material of the frame; returns how many were drawn.
     int Submit(RenderDevice& device);
     size_t InstanceCount() const;
 
@@ -23,6 +26,7 @@ private:
         const Mesh* mesh;
         const Material* textured;  // the material of a textured group; null for the plain one
         const Material* material;  // the first material added this frame
+        float nearest;             // squared distance from the eye to its nearest instance
         std::vector<InstanceData> instances;
     };
     Group& GroupFor(const Mesh& mesh, const Material& material);
@@ -30,6 +34,8 @@ private:
     void DropStaleGroups();
 
     std::vector<Group> groups;
+    std::vector<const Group*> order;          // this frame's drawing order, kept for its memory
+    Vector3 eye;
     size_t lastGroup = 0;                     // consecutive renderers usually share a group ...
     const Material* lastMaterial = nullptr;   // ... and a material
 };

@@ -68,7 +68,7 @@ void SceneRenderer::RenderCamera(const Camera& camera, const FrameLighting& ligh
 }
 
 void SceneRenderer::QueueVisible(const Camera& camera, const Matrix4x4& viewProjection) {
-    batches.Clear();
+    batches.Clear(camera.GetTransform().Position());
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     float zMin = 0, zMax = 0;
     SpanAlongZ(viewProjection, zMin, zMax);

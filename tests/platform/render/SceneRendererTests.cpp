@@ -130,6 +130,17 @@ TEST_F(SceneRendering, ObjectsKeptAcrossSceneLoadsAreDrawnAndCopiesOfTemplatesAr
     EXPECT_EQ(scene.device.InstancesOf(&dark), 1u) << "only the live original, not its copy outside any scene";
 }
 
+TEST_F(SceneRendering, TheGroupNearestTheCameraIsDrawnFirst) {
+    scene.AddCamera({0, 0, -5});
+    MeshRenderer& backdrop = scene.AddCube({0, 0, 200}, dark);  // made first, like the sky
+    backdrop.mesh = scene.plane.get();
+    scene.AddCube({0, 0, 2}, light);
+    scene.RenderFrame();
+    ASSERT_EQ(scene.device.batches.size(), 2u);
+    EXPECT_EQ(scene.device.batches[0].mesh, scene.cube.get());
+    EXPECT_EQ(scene.device.batches[1].mesh, scene.plane.get());
+}
+
 TEST_F(SceneRendering, RenderersWithoutAMaterialShareTheFallbackBatch) {
     scene.AddCamera({0, 0, -5});
     scene.AddCube({0, 0, 0}, light).material.Reset();
