@@ -44,6 +44,8 @@ void Draw2DMesh::Build(const Draw2DList& list) {
     vertices.clear();
     batches.clear();
     for (const Draw2DCommand& command : list.Commands()) {
+        // A clear shape or picture (a touch area) would cost its whole area and change nothing.
+        if (command.kind != Draw2DKind::Text && command.color.a <= 0) continue;
         switch (command.kind) {
         case Draw2DKind::Rect:
         case Draw2DKind::RoundedRect: AddShape(command); break;

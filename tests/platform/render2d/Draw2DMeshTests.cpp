@@ -200,6 +200,15 @@ Color32 PagePixel(const Draw2DBatch& batch, float u, float v) {
     return batch.sprites->GetPixel(static_cast<int>(u * SpriteAtlas::PAGE_WIDTH), static_cast<int>(v * SpriteAtlas::PAGE_HEIGHT));
 }
 
+TEST_F(Draw2DMeshTest, ClearShapesAndPicturesAddNothingButAClearTextKeepsItsOutline) {
+    draw.FillRect({0, 0, 540, 960}, Color::Clear());  // a touch area over the whole screen
+    draw.FillRoundedRect({0, 0, 100, 50}, 10, {1, 1, 1, 0});
+    draw.DrawImage({0, 0, 10, 10}, red, {0, 0, 1, 1}, {1, 1, 1, 0});
+    draw.DrawText("A", {0, 0, 100, 50}, 30, Color::Clear(), {.outlineWidth = 2, .outlineColor = Color::Black()});
+    Build();
+    EXPECT_EQ(mesh.Vertices().size(), 4u) << "the outline of the one glyph";
+}
+
 TEST_F(Draw2DMeshTest, SmallPicturesGoIntoThePageAndShareTheTextsBatch) {
     IconInPage a, b;
     draw.DrawText("Ramp", {0, 0, 200, 80}, 40, Color::White());
