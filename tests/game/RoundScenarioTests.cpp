@@ -137,8 +137,11 @@ protected:
 TEST_P(RoundScenario, FromThePressToTheNextThrowAfterAPurchase) {
     const Scenario& s = GetParam();
     if (s.reach == Reach::BeyondTheCarriage) BuyLevelsUntilTheCarriageHides();
-    const int speedPrice = UpgradeController::Instance()->GetNextBaseUpgradePrice(UpgradeType::Speed);
-    const int balance = speedPrice + 3;  // a non-zero balance that also buys the next speed level
+    // Both add to the launch speed; the speed upgrade unless the levels above have maxed it.
+    const bool speedMaxed = UpgradeController::Instance()->IsMaxedOut(UpgradeType::Speed);
+    const char* const upgradeButton = speedMaxed ? "RampUpgrade" : "SpeedUpgrade";
+    const int price = UpgradeController::Instance()->GetNextBaseUpgradePrice(speedMaxed ? UpgradeType::Ramp : UpgradeType::Speed);
+    const int balance = price + 3;  // a non-zero balance that also buys that upgrade's next level
     Balance::Instance()->Set(balance);
     const float firstSpeed = UpgradesSpeed();
 
@@ -161,9 +164,9 @@ TEST_P(RoundScenario, FromThePressToTheNextThrowAfterAPurchase) {
     EXPECT_EQ(Saved().at("currency"), balance + reward);
     EXPECT_EQ(BarText(), std::to_string(balance + reward)) << "the next start screen shows the new balance";
 
-    ASSERT_TRUE(ClickUi(world, "SpeedUpgrade"));
-    EXPECT_EQ(PersistableState::Instance()->currency, balance + reward - speedPrice);
-    EXPECT_EQ(BarText(), std::to_string(balance + reward - speedPrice));
+    ASSERT_TRUE(ClickUi(world, upgradeButton));
+    EXPECT_EQ(PersistableState::Instance()->currency, balance + reward - price);
+    EXPECT_EQ(BarText(), std::to_string(balance + reward - price));
     const float upgradedSpeed = UpgradesSpeed();
     ASSERT_GT(upgradedSpeed, firstSpeed);
     PlayToTheReward();
