@@ -94,7 +94,8 @@ protected:
     bool LineEntersZoneNextFrame(int closeFactor) {
         const Stretcher& stretcher = *world.Hub().stretcher;
         if (!stretcher.isRunning || stretcher.speedV.Magnitude() <= 0) return false;
-        const Vector3 ahead = stretcher.stretcherLine->GetTransform().Position() + Vector3::Forward() * (stretcher.speed * Time::DeltaTime());
+        const Vector3 step = Vector3::Forward() * (stretcher.speed * Time::DeltaTime());
+        const Vector3 ahead = stretcher.stretcherLine->GetTransform().Position() + step;
         return stretcher.launchLine->GetCloseFactor(ahead) == closeFactor;
     }
 

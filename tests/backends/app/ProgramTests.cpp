@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
     Autoplay, ProgramExit,
     ::testing::Values(ExitCase{"AllRoundsPlayed", "--autoplay 2", 0, "autoplay: 2 rounds"},
                       // The fixture's scene has no round: the bot waits for one to end, in vain.
-                      ExitCase{"ARoundThatNeverEnds", "--autoplay 1 --assets " + testing_support::RenderFixtures() + "/data --scene LitCube", 1,
+                      ExitCase{"ARoundThatNeverEnds",
+                               "--autoplay 1 --assets " + testing_support::RenderFixtures() + "/data --scene LitCube", 1,
                                "round 1 did not end within"},
                       ExitCase{"FramesRanOutFirst", "--autoplay 1 --frames 30", 1, ""}),
     [](const auto& info) { return std::string(info.param.name); });
