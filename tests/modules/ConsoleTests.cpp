@@ -28,7 +28,9 @@ struct Sampler {
     static void ConsoleCommands(platform::ConsoleCommands& commands) {
         commands.Add("Mix", &Mix, {"count", "amount", "loud", "name", "flavour"});
         commands.Add("Ping", &Ping, {});
+        commands.Add("Tiny", &Tiny, {"level"});
     }
+    static void Tiny(unsigned char level) { Calls::log.push_back(std::to_string(level)); }
     static void Mix(int count, float amount, bool loud, std::string name, Flavour flavour) {
         Calls::log.push_back(std::to_string(count) + "|" + std::to_string(amount) + "|" + (loud ? "loud" : "quiet") + "|" + name + "|" +
                              std::to_string(static_cast<int>(flavour)));
@@ -60,6 +62,9 @@ TEST_F(Console, ArgumentsAreParsedByTheirTypes) {
         {"  Mix   1   -1.5e1   YES   x   4  ", "1|-15.000000|loud|x|4"},
         {"Mix 0 0 0 \"say \\\"hi\\\"\" Sweet", "0|0.000000|quiet|say \"hi\"|0"},
         {"Ping", "ping"},
+        {"Mix 2147483647 0 0 a 0", "2147483647|0.000000|quiet|a|0"},
+        {"Mix -2147483648 0 0 a 0", "-2147483648|0.000000|quiet|a|0"},
+        {"Tiny 255", "255"},
     };
     for (const Case& c : cases) {
         Calls::log.clear();
@@ -78,8 +83,15 @@ TEST_F(Console, BadLinesGiveOneLineAndRunNothing) {
         {"Mx 1", "unknown command \"Mx\" (type help for the list)"},
         {"Mix 1 2", "Mix takes 5 arguments, got 2: Mix count:int amount:float loud:bool name:text flavour:enum"},
         {"Ping now", "Ping takes 0 arguments, got 1"},
-        {"Mix 1.5 2 true a Sweet", "Mix: count must be a whole number, got \"1.5\""},
+        {"Mix 1.5 2 true a Sweet", "Mix: count must be a whole number from -2147483648 to 2147483647, got \"1.5\""},
         {"Mix 99999999999999999999 2 true a Sweet", "Mix: count must be a whole number"},
+        // Once stored as -1294967296 and 0: a number its parameter cannot hold is refused.
+        {"Mix 3000000000 2 true a Sweet", "Mix: count must be a whole number from -2147483648 to 2147483647, got \"3000000000\""},
+        {"Mix 4294967296 2 true a Sweet", "Mix: count must be a whole number from -2147483648 to 2147483647"},
+        {"Mix -2147483649 2 true a Sweet", "Mix: count must be a whole number from"},
+        {"Tiny 256", "Tiny: level must be a whole number from 0 to 255, got \"256\""},
+        {"Tiny -1", "Tiny: level must be a whole number from 0 to 255"},
+        {"Mix 1 1e39 true a Sweet", "Mix: amount must be a number"},
         {"Mix 1 two true a Sweet", "Mix: amount must be a number, got \"two\""},
         {"Mix 1 nan true a Sweet", "Mix: amount must be a number"},
         {"Mix 1 2 maybe a Sweet", "Mix: loud must be true or false, got \"maybe\""},

@@ -120,6 +120,12 @@ TEST_F(Services, GameCommandsChangeTheStateAndReloadTheScene) {
     world.Step();
     EXPECT_FALSE(anyRoundObject) << "the scene was loaded again";
 
+    const platform::ConsoleResult tooLarge = console.Execute("SetCurrencyAmount 3000000000");
+    EXPECT_FALSE(tooLarge.ok) << "once stored as -1294967296";
+    EXPECT_NE(tooLarge.message.find("currencyAmount must be a whole number from -2147483648 to 2147483647"), std::string::npos)
+        << tooLarge.message;
+    EXPECT_EQ(PersistableState::Instance()->currency, -500);
+
     ASSERT_TRUE(console.Execute("SetTimeScale 0").ok);
     EXPECT_EQ(Time::TimeScale(), 0);
     world.engine.prefs.SetInt("IS_SOUNDS_ENABLED", 0);

@@ -68,8 +68,12 @@ bool ParseBool(std::string text, bool& out) {
     return false;
 }
 
+bool ParseWhole(const ConsoleArg& arg, const std::string& text, long long& out) {
+    return ParseInt(text, out) && out >= arg.minInt && out <= arg.maxInt;
+}
+
 bool ParseEnum(const ConsoleArg& arg, const std::string& text, long long& out) {
-    if (!arg.enumNames) return ParseInt(text, out);
+    if (!arg.enumNames) return ParseWhole(arg, text, out);
     for (const EnumName& entry : *arg.enumNames) {
         if (text == entry.name || text == std::to_string(entry.value)) return out = entry.value, true;
     }
@@ -78,11 +82,13 @@ bool ParseEnum(const ConsoleArg& arg, const std::string& text, long long& out) {
 
 std::string Expected(const ConsoleArg& arg) {
     switch (arg.kind) {
-    case ConsoleArgKind::Int: return "a whole number";
+    case ConsoleArgKind::Int: return "a whole number from " + std::to_string(arg.minInt) + " to " + std::to_string(arg.maxInt);
     case ConsoleArgKind::Float: return "a number";
     case ConsoleArgKind::Bool: return "true or false";
     case ConsoleArgKind::Text: return "a text";
-    case ConsoleArgKind::Enum: break;
+    case ConsoleArgKind::Enum:
+        if (!arg.enumNames) return "a whole number from " + std::to_string(arg.minInt) + " to " + std::to_string(arg.maxInt);
+        break;
     }
     std::string names;
     for (const EnumName& entry : *arg.enumNames) {
@@ -94,7 +100,7 @@ std::string Expected(const ConsoleArg& arg) {
 
 bool ParseValue(const ConsoleArg& arg, const std::string& text, ConsoleValue& value) {
     switch (arg.kind) {
-    case ConsoleArgKind::Int: return ParseInt(text, value.integer);
+    case ConsoleArgKind::Int: return ParseWhole(arg, text, value.integer);
     case ConsoleArgKind::Float: return ParseFloat(text, value.number);
     case ConsoleArgKind::Bool: return ParseBool(text, value.flag);
     case ConsoleArgKind::Text: value.text = text; return true;

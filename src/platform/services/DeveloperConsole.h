@@ -11,14 +11,17 @@
 //   platform::DeveloperConsole::Instance().Register<GameCommandHandler>();
 //
 // Lines are parsed into typed arguments (whole numbers, numbers, true/false, texts in quotes or
-// single words, enumerations by name or number); an unknown command, a wrong number of arguments
-// or a value that does not parse gives one line and runs nothing. Commands reach the console from
+// single words, enumerations by name or number); an unknown command, a wrong number of arguments,
+// a value that does not parse or a number that the parameter's type cannot hold gives one line
+// and runs nothing. Commands reach the console from
 // the in-game window, from --exec on the command line and from standard input (--console).
 #include "platform/data/Field.h"
 
 #include <array>
 #include <charconv>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -32,6 +35,8 @@ struct ConsoleArg {
     std::string name;
     ConsoleArgKind kind;
     const std::vector<EnumName>* enumNames = nullptr;
+    // Int, and Enum without names: the values the parameter's type holds; others are refused.
+    long long minInt = 0, maxInt = 0;
 };
 
 struct ConsoleValue {
@@ -97,6 +102,19 @@ template <class T> const std::vector<EnumName>* NamesOf() {
     else return nullptr;
 }
 
+// How the console reads a parameter of type T; a whole number, or an enumeration, carries the
+// range that its type holds.
+template <class T> ConsoleArg ArgOf(const char* name) {
+    using U = std::decay_t<T>;
+    ConsoleArg arg{name, KindOf<T>(), NamesOf<T>()};
+    if constexpr (std::is_enum_v<U> || (std::is_integral_v<U> && !std::is_same_v<U, bool>)) {
+        using Whole = typename std::conditional_t<std::is_enum_v<U>, std::underlying_type<U>, std::type_identity<U>>::type;
+        arg.minInt = std::numeric_limits<Whole>::min();
+        arg.maxInt = static_cast<long long>(std::min<unsigned long long>(std::numeric_limits<Whole>::max(), std::numeric_limits<long long>::max()));
+    }
+    return arg;
+}
+
 } // namespace console_detail
 
 // What a command class's ConsoleCommands function receives.
@@ -108,7 +126,7 @@ public:
     void Add(std::string name, void (*function)(Args...), [[maybe_unused]] std::array<const char*, sizeof...(Args)> argNames) {
         ConsoleCommand command{std::move(name), {}, {}};
         [[maybe_unused]] size_t i = 0;
-        ((command.args.push_back({argNames[i++], console_detail::KindOf<Args>(), console_detail::NamesOf<Args>()})), ...);
+        ((command.args.push_back(console_detail::ArgOf<Args>(argNames[i++]))), ...);
         command.run = [function](const std::vector<ConsoleValue>& values) { Call(function, values, std::index_sequence_for<Args...>{}); };
         console.Add(std::move(command));
     }
