@@ -98,6 +98,7 @@ TEST_F(Console, BadLinesGiveOneLineAndRunNothing) {
         {"Mix 1 2 true a Bitter", "Mix: flavour must be one of Sweet (0), Sour (4), got \"Bitter\""},
         {"Mix 1 2 true a 3", "Mix: flavour must be one of"},
         {"Mix 1 2 true \"open Sweet", "a quoted text is not closed"},
+        {"Mix 1 2 \"two\nlines\" a Sweet", "Mix: loud must be true or false, got \"two?lines\""},
         {"   ", "empty command"},
     };
     for (const Case& c : cases) {

@@ -51,6 +51,16 @@ std::optional<std::vector<std::string>> Tokenize(std::string_view line, std::str
     return words;
 }
 
+// A word of the line as a message shows it: a control character (a line break in a quoted text)
+// as a '?', so that every result stays one line.
+std::string Shown(std::string_view word) {
+    std::string shown(word);
+    for (char& c : shown) {
+        if (std::iscntrl(static_cast<unsigned char>(c))) c = '?';
+    }
+    return shown;
+}
+
 bool ParseInt(const std::string& text, long long& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
@@ -140,7 +150,7 @@ ConsoleResult DeveloperConsole::Execute(std::string_view line) {
     if (words->empty()) return {false, "empty command (type help for the list)"};
     if ((*words)[0] == "help") return {true, Help()};
     const ConsoleCommand* command = Find((*words)[0]);
-    if (!command) return {false, "unknown command \"" + (*words)[0] + "\" (type help for the list)"};
+    if (!command) return {false, "unknown command \"" + Shown((*words)[0]) + "\" (type help for the list)"};
     const size_t given = words->size() - 1;
     if (given != command->args.size()) {
         return {false, command->name + " takes " + std::to_string(command->args.size()) + " argument" +
@@ -150,11 +160,11 @@ ConsoleResult DeveloperConsole::Execute(std::string_view line) {
     for (size_t i = 0; i < given; ++i) {
         const ConsoleArg& arg = command->args[i];
         if (!ParseValue(arg, (*words)[i + 1], values[i])) {
-            return {false, command->name + ": " + arg.name + " must be " + Expected(arg) + ", got \"" + (*words)[i + 1] + "\""};
+            return {false, command->name + ": " + arg.name + " must be " + Expected(arg) + ", got \"" + Shown((*words)[i + 1]) + "\""};
         }
     }
     command->run(values);
-    return {true, std::string(line)};
+    return {true, Shown(line)};
 }
 
 std::string DeveloperConsole::Help() const {
