@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PersistableState.h"
@@ -167,7 +168,7 @@ void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
     ++played;
     out << "round " << played << ": run " << round.run << ", close " << views->launch.closeFactor << ", distance "
         << static_cast<int>(round.distance) << ", years " << static_cast<int>(round.years * 10) / 10.0f << ", reward " << round.reward
-        << ", balance " << PersistableState::Instance()->currency + round.reward << ", levels " << Levels() << std::endl;
+        << ", balance " << platform::Mathf::SaturatingAdd(PersistableState::Instance()->currency, round.reward) << ", levels " << Levels() << std::endl;
     claimed = true;
     rewardShown = false;
     ClickObject(screen, "ClaimButton");

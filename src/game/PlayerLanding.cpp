@@ -4,6 +4,7 @@
 #include "game/GameController.h"
 #include "game/Player.h"
 #include "platform/core/SceneObject.h"
+#include "platform/math/Mathf.h"
 #include "platform/physics/Collider.h"
 #include "progression/PersistableStateController.h"
 #include "progression/UpgradeController.h"
@@ -102,7 +103,7 @@ platform::Routine Player::WaitAndShowLevelEndedView(bool showLandAnimation) {
 // The run is counted and the best distance kept, saved once for both: nothing can run between them.
 RoundResult Player::CountRun() {
     PersistableState& state = *PersistableState::Instance();
-    state.totalNumberOfThrows += 1;
+    state.totalNumberOfThrows = platform::Mathf::SaturatingAdd(state.totalNumberOfThrows, 1);
     const float lineZ = GameController::Instance()->distanceLine->GetTransform().LocalPosition().z;
     if (lineZ > state.bestPosition) state.bestPosition = lineZ;
     PersistableStateController::Instance()->Save();

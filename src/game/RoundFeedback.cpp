@@ -3,6 +3,7 @@
 #include "game/GameController.h"
 #include "modules/analytics/EventLogger.h"
 #include "modules/feedback/VibrationController.h"
+#include "platform/math/Mathf.h"
 #include "progression/PersistableState.h"
 
 namespace {
@@ -17,7 +18,9 @@ void Tap() {
 
 void RoundFeedback::Connect(GameController& hub) {
     RoundEvents& events = hub.events;
-    events.OnRoundStarted.Add(hub, [] { EventLogger::LogLevelStarted(PersistableState::Instance()->totalNumberOfThrows + 1); });
+    events.OnRoundStarted.Add(hub, [] {
+        EventLogger::LogLevelStarted(platform::Mathf::SaturatingAdd(PersistableState::Instance()->totalNumberOfThrows, 1));
+    });
     events.OnLaunch.Add(hub, [](Launch) { Tap(); });
     events.OnGroundContact.Add(hub, [](GroundContact) { Tap(); });
     events.OnCarriageCatch.Add(hub, [] { Tap(); });

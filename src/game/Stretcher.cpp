@@ -47,8 +47,11 @@ void Stretcher::Awake() {
 
 void Stretcher::StartRunning() { StartRoutine(MoveOntoStrecther()); }
 
+// Without a woman or a place for her (data that lost them, as their files said) the run-up goes on.
 platform::Routine Stretcher::MoveWoman(platform::Transform* target, float duration) {
-    platform::Transform& woman = GameController::Instance()->woman->GetTransform();
+    platform::SceneObject* womanObject = GameController::Instance()->woman.Get();
+    if (!womanObject || !target) co_return;
+    platform::Transform& woman = womanObject->GetTransform();
     std::vector<platform::Routine> moves;
     moves.push_back(AnimationHelper::AnimateLocalPosition(duration, &woman, woman.LocalPosition(), target->LocalPosition()));
     moves.push_back(AnimationHelper::AnimateLocalRotation(duration, &woman, woman.LocalRotation(), target->LocalRotation()));
@@ -59,9 +62,10 @@ platform::Routine Stretcher::MoveWoman(platform::Transform* target, float durati
 // after the start, and its line fades in 1.2 s after that.
 platform::Routine Stretcher::MoveOntoStrecther() {
     GameController& hub = *GameController::Instance();
-    if (auto* animator = hub.woman->GetComponentInChildren<platform::Animator>()) animator->SetTrigger("GiveBirth");  // 1
+    auto* animator = hub.woman ? hub.woman->GetComponentInChildren<platform::Animator>() : nullptr;
+    if (animator) animator->SetTrigger("GiveBirth");                                                                   // 1
     co_await MoveWoman(womanTransformMid.Get(), 0.3f);                                                                 // 2
-    hub.woman->GetTransform().SetParent(&GetTransform(), true);                                                        // 3
+    if (hub.woman) hub.woman->GetTransform().SetParent(&GetTransform(), true);                                         // 3
     co_await MoveWoman(womanTransform.Get(), 0.2f);                                                                    // 4
     co_await Wait::Seconds(0.1f);                                                                                      // 5
     isRunning = true;                                                                                                  // 6

@@ -1,5 +1,6 @@
 #include "progression/Balance.h"
 
+#include "platform/math/Mathf.h"
 #include "progression/PersistableStateController.h"
 
 Balance* Balance::Instance() {
@@ -9,9 +10,10 @@ Balance* Balance::Instance() {
 
 int32_t Balance::Amount() const { return controller.State().currency; }
 
-void Balance::Spend(int32_t amount) { Change(Amount() - amount); }
+// A balance at the top or bottom of its type stays there rather than wrapping round.
+void Balance::Spend(int32_t amount) { Change(platform::Mathf::SaturatingSubtract(Amount(), amount)); }
 
-void Balance::Earn(int32_t amount) { Change(Amount() + amount); }
+void Balance::Earn(int32_t amount) { Change(platform::Mathf::SaturatingAdd(Amount(), amount)); }
 
 void Balance::Set(int32_t amount) { Change(amount); }
 

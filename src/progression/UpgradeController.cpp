@@ -4,6 +4,7 @@
 #include "platform/math/Mathf.h"
 #include "progression/PersistableStateController.h"
 
+#include <algorithm>
 #include <cmath>
 
 LIFESPAN_REGISTER_COMPONENT_ORDERED(UpgradeController, 100)
@@ -18,6 +19,9 @@ const char* TypeName(UpgradeType type) {
     }
     return nullptr;
 }
+
+// What the upgrades are worth when the data names no database: nothing, and none is for sale.
+const GeneralUpgradeStats NO_UPGRADE{0, 1, 0, 0, 0};
 
 } // namespace
 
@@ -42,13 +46,21 @@ int UpgradeController::GetCurrentLevelIndex(UpgradeType upgradeType) const {
     return level ? *level : -1;
 }
 
+// The level that prices and values are worked out for: the stored one, held within the levels
+// that can be bought. A stored level far past the limit stays stored, but it neither overflows a
+// price nor launches the baby beyond the end of the track.
+int UpgradeController::UsedLevel(UpgradeType upgradeType) const {
+    return std::max(0, std::min(GetCurrentLevelIndex(upgradeType), GetGeneralUpgradeStats(upgradeType)->levelLimit));
+}
+
 const GeneralUpgradeStats* UpgradeController::GetGeneralUpgradeStats(UpgradeType upgradeType) const {
+    if (!upgradeDatabase) return &NO_UPGRADE;
     switch (upgradeType) {
     case UpgradeType::Ramp: return &upgradeDatabase->rampUpgradeStats;
     case UpgradeType::Speed: return &upgradeDatabase->speedUpgradeStats;
     case UpgradeType::Earnings: return &upgradeDatabase->earningsUpgradeStats;
     }
-    return nullptr;
+    return &NO_UPGRADE;
 }
 
 bool UpgradeController::IsMaxedOut(UpgradeType upgradeType) const {
@@ -57,23 +69,25 @@ bool UpgradeController::IsMaxedOut(UpgradeType upgradeType) const {
 
 int UpgradeController::GetNextBaseUpgradePrice(UpgradeType upgradeType) const {
     const GeneralUpgradeStats& stats = *GetGeneralUpgradeStats(upgradeType);
-    const float level = static_cast<float>(GetCurrentLevelIndex(upgradeType));
+    const float level = static_cast<float>(UsedLevel(upgradeType));
     const float price = static_cast<float>(stats.baseCost) + stats.multiplier * level * std::pow(stats.multiplier, level + 1.0f);
     return platform::Mathf::RoundToInt(price);
 }
 
 float UpgradeController::GetCurrentBaseUpgradeValue(UpgradeType upgradeType) const {
     const GeneralUpgradeStats& stats = *GetGeneralUpgradeStats(upgradeType);
-    return stats.baseValue + stats.deltaValue * static_cast<float>(GetCurrentLevelIndex(upgradeType));
+    return stats.baseValue + stats.deltaValue * static_cast<float>(UsedLevel(upgradeType));
 }
 
 void UpgradeController::IncreaseLevelIndex(UpgradeType upgradeType) {
     PersistableState& state = *PersistableState::Instance();
-    const int total = state.strengthUpgradeLevelIndex + state.speedUpgradeLevelIndex + state.earningsUpgradeLevelIndex + 1;
+    using platform::Mathf::SaturatingAdd;
+    const int total = SaturatingAdd(SaturatingAdd(SaturatingAdd(state.strengthUpgradeLevelIndex, state.speedUpgradeLevelIndex),
+                                                  state.earningsUpgradeLevelIndex), 1);
     EventLogger::logCustomEvent("Upgrade:Total:Level_" + EventLogger::PadNumber(total, 3));
     if (int32_t* level = LevelField(upgradeType)) {
-        EventLogger::logCustomEvent(std::string("Upgrade:") + TypeName(upgradeType) + ":Level_" + EventLogger::PadNumber(*level + 1, 3));
-        *level += 1;
+        *level = SaturatingAdd(*level, 1);
+        EventLogger::logCustomEvent(std::string("Upgrade:") + TypeName(upgradeType) + ":Level_" + EventLogger::PadNumber(*level, 3));
     }
     PersistableStateController::Instance()->Save();
     OnUpgradePurchased.Invoke(upgradeType, GetCurrentLevelIndex(upgradeType));
@@ -87,8 +101,8 @@ void UpgradeController::UpdateProperties() {
 }
 
 float UpgradeController::GetRampHeight() const {
-    const float fraction = static_cast<float>(GetCurrentLevelIndex(UpgradeType::Ramp)) /
-                           static_cast<float>(upgradeDatabase->rampUpgradeStats.levelLimit);
+    const int limit = GetGeneralUpgradeStats(UpgradeType::Ramp)->levelLimit;
+    const float fraction = limit > 0 ? static_cast<float>(GetCurrentLevelIndex(UpgradeType::Ramp)) / static_cast<float>(limit) : 0;
     return 100.0f * platform::Mathf::Clamp01(fraction);
 }
 
@@ -103,5 +117,5 @@ float UpgradeController::GetIncomeAsFloat(float distance) const {
 
 int UpgradeController::GetIncome(float distance) const {
     const int earned = platform::Mathf::RoundToInt(GetIncomeAsFloat(distance));
-    return earned + platform::Mathf::RoundToInt(currentEarningsMultiplier * static_cast<float>(earned));
+    return platform::Mathf::SaturatingAdd(earned, platform::Mathf::RoundToInt(currentEarningsMultiplier * static_cast<float>(earned)));
 }

@@ -33,6 +33,7 @@ public:
     void Start() override;
 
 private:
+    int UsedLevel(UpgradeType upgradeType) const;
     float GetCurrentBaseUpgradeValue(UpgradeType upgradeType) const;
     const GeneralUpgradeStats* GetGeneralUpgradeStats(UpgradeType upgradeType) const;
     float GetIncomeAsFloat(float distance) const;

@@ -19,7 +19,7 @@ void LevelEndedView::Fields(platform::FieldVisitor& f) {
 }
 
 void LevelEndedView::Start() {
-    claimButton->onClick.Add(*this, [this] { ClaimButtonClicked(); });
+    if (claimButton) claimButton->onClick.Add(*this, [this] { ClaimButtonClicked(); });
     // The pattern scrolls without end, so it is sampled as a repeating tile.
     platform::Material* material = starBackground ? starBackground->GetMaterial() : nullptr;
     if (auto* stars = material ? dynamic_cast<platform::Texture*>(material->MainTexture()) : nullptr) {
@@ -29,8 +29,11 @@ void LevelEndedView::Start() {
     coinsToGive = UpgradeController::Instance()->GetIncome(z);
     std::string reward(1, '$');  // not "$" + text: GCC 12 warns falsely of overlapping copies there
     reward += std::to_string(coinsToGive);
-    coinAmount->SetText(reward);
-    coinAmountBackCopy->SetText(coinAmount->Text());
+    for (platform::TextLabel* label : {coinAmount.Get(), coinAmountBackCopy.Get()}) {
+        if (label) label->SetText(reward);
+    }
+    // A screen whose data lost its button (its file already said so) still pays the round.
+    if (!claimButton) ClaimButtonClicked();
 }
 
 // The star pattern scrolls along the texture's vertical axis; the offset is not wrapped.

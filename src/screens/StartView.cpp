@@ -15,10 +15,12 @@ void StartView::Fields(platform::FieldVisitor& f) {
 }
 
 void StartView::Start() {
-    startLevelButton->onClick.Add(*this, [this] { StartLevelButtonPressed(); });
-    strengthButton->Initialize(UpgradeType::Ramp);
-    speedButton->Initialize(UpgradeType::Speed);
-    earningsButton->Initialize(UpgradeType::Earnings);
+    if (strengthButton) strengthButton->Initialize(UpgradeType::Ramp);
+    if (speedButton) speedButton->Initialize(UpgradeType::Speed);
+    if (earningsButton) earningsButton->Initialize(UpgradeType::Earnings);
+    // A screen whose data lost its start button (its file already said so) starts the run at once.
+    if (startLevelButton) startLevelButton->onClick.Add(*this, [this] { StartLevelButtonPressed(); });
+    else StartLevelButtonPressed();
 }
 
 void StartView::StartLevelButtonPressed() {

@@ -4,7 +4,7 @@
 
 namespace testing_support {
 
-RoundWorld::RoundWorld() {
+RoundWorld::RoundWorld(std::string dataDir) : TestWorld(std::move(dataDir)) {
     platform::InstallUi(engine.runtime);
     engine.StartScene(0);
     Step(3);  // boot creates the services and loads the game scene; the round's first steps run

@@ -8,7 +8,7 @@
 namespace testing_support {
 
 struct RoundWorld : TestWorld {
-    RoundWorld();
+    explicit RoundWorld(std::string dataDir = platform::EngineOptions::DefaultDataDir());
     LogCapture log;
     GameController& Hub() { return *GameController::Instance(); }
     LevelView* Hud();  // the in-run display, once the run starts

@@ -55,4 +55,16 @@ int RoundToInt(float f) { return SaturateToInt(Round(f)); }
 int FloorToInt(float f) { return SaturateToInt(std::floor(f)); }
 int CeilToInt(float f) { return SaturateToInt(std::ceil(f)); }
 
+int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? INT_MAX : INT_MIN;
+}
+
+int SaturatingSubtract(int a, int b) {
+    int difference = 0;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? INT_MAX : INT_MIN;
+}
+
 }  // namespace platform::Mathf

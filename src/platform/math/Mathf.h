@@ -36,5 +36,9 @@ float Round(float f);
 int RoundToInt(float f);
 int FloorToInt(float f);
 int CeilToInt(float f);
+// a + b and a - b, held at the int range instead of wrapping: balances and counters stay
+// meaningful.
+int SaturatingAdd(int a, int b);
+int SaturatingSubtract(int a, int b);
 
 }  // namespace platform::Mathf

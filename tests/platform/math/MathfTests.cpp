@@ -58,6 +58,25 @@ TEST(Mathf, IntegerConversionsSaturate) {
     }
 }
 
+TEST(Mathf, SaturatingSumsAndDifferencesHoldAtTheIntRange) {
+    struct Case {
+        int a, b, sum, difference;
+    };
+    const Case cases[] = {
+        {2, 3, 5, -1},
+        {INT_MAX - 5, 10, INT_MAX, INT_MAX - 15},
+        {INT_MAX, 1, INT_MAX, INT_MAX - 1},
+        {INT_MIN, -1, INT_MIN, INT_MIN + 1},
+        {INT_MIN, 1, INT_MIN + 1, INT_MIN},
+        {0, INT_MIN, INT_MIN, INT_MAX},
+        {-1, INT_MAX, INT_MAX - 1, INT_MIN},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Mathf::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+        EXPECT_EQ(Mathf::SaturatingSubtract(c.a, c.b), c.difference) << c.a << " - " << c.b;
+    }
+}
+
 TEST(Mathf, Approximately) {
     struct Case {
         float a, b;

@@ -30,7 +30,7 @@ TEST_F(Feed, ExecCommandsRunOnceInOrderAndBadOnesPrintOneLine) {
     EXPECT_EQ(feed.RunPending(out), 4);
     EXPECT_EQ(feed.RunPending(out), 0);
     EXPECT_EQ(Counter::seen, (std::vector<int>{1, 3}));
-    EXPECT_EQ(out.str(), "Count 1\nerror: Count: n must be a whole number, got \"two\"\nerror: unknown command \"Nope\" (type help for the list)\nCount 3\n");
+    EXPECT_EQ(out.str(), "Count 1\nerror: Count: n must be a whole number from -2147483648 to 2147483647, got \"two\"\nerror: unknown command \"Nope\" (type help for the list)\nCount 3\n");
 }
 
 // Standard input is swapped for a pipe, so lines can arrive between frames.
