@@ -1,13 +1,12 @@
 // The two targets that run the real game: on a copy of the data folder with one file damaged or
 // removed, and on a damaged save. Each run plays headless rounds through the autoplay bot.
 #include "fuzz/ProgramRun.h"
+#include "fuzz/SavedFiles.h"
 #include "fuzz/Target.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -18,13 +17,6 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 constexpr double TIMEOUT_SECONDS = 120;  // a sanitized round takes about a tenth of a second
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 // One fresh folder per input; kept under another name when the input fails.
 class GameTarget : public Target {
@@ -103,28 +95,17 @@ std::string DamagedSave(Mutator& mutator, Json save) {
     return save.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-bool IsStoredValue(const Json& value) {
-    return value.is_string() || (value.is_number_integer() && value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX &&
-                                 !(value.is_number_unsigned() && value.get<unsigned long long>() > INT32_MAX));
-}
-
 // Every key of the damaged save is still in the save, or kept aside with the bad ones.
 std::string LostKeys(const Json& before, const fs::path& user) {
     const Json after = Json::parse(ReadFile(user / "prefs.json"), nullptr, false);
     if (!after.is_object()) return "prefs.json is no longer a JSON object";
-    std::set<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(user)) {
-        const std::string name = entry.path().filename().string();
-        if (name == "prefs.json" || !name.starts_with("prefs.json.")) continue;
-        if (name.starts_with("prefs.json.broken-")) return {};  // the whole file was kept aside
-        const Json aside = Json::parse(ReadFile(entry.path()), nullptr, false);
-        if (!aside.is_object()) return "the keys kept aside in " + name + " are not a JSON object";
-        for (const auto& item : aside.items()) kept.insert(item.key());
-    }
+    bool movedWhole = false;
+    const std::set<std::string> aside = KeptAside(user, movedWhole);
+    if (movedWhole) return {};  // the whole file was kept aside
     std::string lost;
     for (const auto& item : before.items()) {
-        const bool found = IsStoredValue(item.value()) ? after.contains(item.key()) : kept.count(item.key()) > 0;
-        if (!found) lost += " '" + item.key() + "'";
+        const bool storable = item.value().is_string() || StoredInt(item.value());
+        if (!(storable ? after.contains(item.key()) : aside.count(item.key()) > 0)) lost += " '" + item.key() + "'";
     }
     return lost.empty() ? "" : "lost the keys" + lost;
 }

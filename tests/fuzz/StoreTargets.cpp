@@ -1,7 +1,7 @@
 // The two targets that run in this process: the preference store on damaged files, and the
 // developer console's parser on damaged command lines.
+#include "fuzz/SavedFiles.h"
 #include "fuzz/Target.h"
-#include "platform/core/Log.h"
 #include "platform/data/JsonText.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/services/DeveloperConsole.h"
@@ -9,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 #include <vector>
@@ -20,35 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 Outcome Fault(std::string what, const fs::path& input) { return {Outcome::Kind::Fault, what + "; input in " + input.string()}; }
-
-std::optional<int> AsInt(const Json& value) {
-    if (value.is_number_unsigned()) {
-        if (value.get<unsigned long long>() > INT32_MAX) return std::nullopt;
-    } else if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
-        return std::nullopt;
-    }
-    return static_cast<int>(value.get<long long>());
-}
-
-// The keys that the store set aside in "bad-keys" files, and whether it moved the whole file.
-std::set<std::string> KeptAside(const fs::path& folder, bool& movedWhole) {
-    std::set<std::string> keys;
-    movedWhole = false;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        const std::string name = entry.path().filename().string();
-        if (name.starts_with("prefs.json.broken-")) movedWhole = true;
-        if (!name.starts_with("prefs.json.bad-keys-")) continue;
-        const Json kept = Json::parse(ReadFile(entry.path()), nullptr, false);
-        for (const auto& item : kept.items()) keys.insert(item.key());
-    }
-    return keys;
-}
 
 // Each value of a JSON object that the store can hold reads back as written; each other one is
 // kept aside; a text that is not such an object is moved aside whole, byte for byte.
@@ -63,8 +34,8 @@ public:
         fs::remove_all(folder);
         fs::create_directories(folder);
         const std::string text = mutator.Mutate(corpus[mutator.Below(corpus.size())]);
-        std::ofstream(folder / "prefs.json", std::ios::binary) << text;
-        std::ofstream(folder / "input.json", std::ios::binary) << text;
+        WriteFile(folder / "prefs.json", text);
+        WriteFile(folder / "input.json", text);
         return Check(text);
     }
 
@@ -82,7 +53,7 @@ private:
         if (movedWhole) return Fault("a JSON object was moved aside whole", input);
         for (const auto& item : json.items()) {
             const std::string& key = item.key();
-            const std::optional<int> number = AsInt(item.value());
+            const std::optional<int> number = StoredInt(item.value());
             const bool kept = item.value().is_string() ? prefs.GetString(key, "\x01") == item.value().get<std::string>()
                                                        : number ? prefs.GetInt(key, *number ^ 1) == *number : aside.count(key) > 0;
             if (!kept) return Fault("the key '" + key + "' was lost", input);
