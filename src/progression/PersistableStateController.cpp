@@ -17,11 +17,11 @@ void PersistableStateController::Load() {
     if (text.empty()) return;
     std::string error;
     if (platform::FromJson(text, *persistableState, &error)) return;
-    // A bad value costs only its field: the others are kept, and so is the text, for whoever
-    // wants to recover the rest. Text that is not a record leaves a fresh one.
+    // Not this record: start afresh, but keep the text for whoever wants to recover it.
     Prefs::Current().SetString(UNREADABLE_STATE_KEY, text);
-    platform::Log::Warning(std::string("the saved progress could not be read whole (") + error +
-                           "); the fields that could be read are kept, the old text under \"" + UNREADABLE_STATE_KEY + "\"");
+    platform::Log::Warning(std::string("the saved progress could not be read (") + error + "); starting afresh, the old text is kept under \"" +
+                           UNREADABLE_STATE_KEY + "\"");
+    persistableState = PersistableState::MakeFresh();
 }
 
 void PersistableStateController::Save() {

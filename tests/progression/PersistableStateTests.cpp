@@ -72,6 +72,8 @@ TEST_F(SavedProgress, MissingKeysKeepFreshValuesAndUnknownKeysAreIgnored) {
 TEST_F(SavedProgress, AnUnreadableTextStartsAfreshAndIsKeptAside) {
     for (const std::string bad : {"not json at all", "[1, 2]", "{\"currency\":\"lots\"}", "{\"currency\":1.5}",
                                   "{\"bestPosition\":\"far\"}", "{\"currency\":12",
+                                  // out of range, once wrapped: 1e12 loaded as -727379968
+                                  "{\"currency\":1000000000000}", "{\"totalNumberOfThrows\":2147483648}", "{\"bestPosition\":1e39}",
                                   "{\"currency\":12,\"strengthUpgradeLevelIndex\":3,\"speedUpgradeLevelIndex\":2,"
                                   "\"earningsUpgradeLevelIndex\":1,\"bestPosition\":\"far\",\"totalNumberOfThrows\":4}"}) {
         Store(bad);
@@ -83,29 +85,6 @@ TEST_F(SavedProgress, AnUnreadableTextStartsAfreshAndIsKeptAside) {
         EXPECT_EQ(state.totalNumberOfThrows, 0) << bad;
         EXPECT_EQ(prefs->GetString(PersistableStateController::UNREADABLE_STATE_KEY), bad);
         EXPECT_TRUE(log.Contains("could not be read")) << bad;
-    }
-}
-
-// A stored balance of 1e12 once loaded as -727379968, and one bad field once cost the whole record.
-TEST_F(SavedProgress, ABadFieldCostsOnlyItselfAndTheTextIsKeptAside) {
-    struct Case {
-        const char* text;
-        int currency;  // the others are always read
-    };
-    const Case cases[] = {{R"({"currency":1000000000000,"speedUpgradeLevelIndex":7,"totalNumberOfThrows":30})", 0},
-                          {R"({"currency":2147483648,"speedUpgradeLevelIndex":7,"totalNumberOfThrows":30})", 0},
-                          {R"({"currency":55,"speedUpgradeLevelIndex":7,"bestPosition":1e39,"totalNumberOfThrows":30})", 55},
-                          {R"({"currency":true,"speedUpgradeLevelIndex":7,"totalNumberOfThrows":30})", 0}};
-    for (const Case& c : cases) {
-        Store(c.text);
-        LogCapture log;
-        PersistableState& state = Restart();
-        EXPECT_EQ(state.currency, c.currency) << c.text;
-        EXPECT_EQ(state.speedUpgradeLevelIndex, 7) << c.text;
-        EXPECT_EQ(state.totalNumberOfThrows, 30) << c.text;
-        EXPECT_EQ(state.bestPosition, -1) << c.text;
-        EXPECT_EQ(prefs->GetString(PersistableStateController::UNREADABLE_STATE_KEY), c.text);
-        EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1) << log.All();
     }
 }
 
