@@ -1,5 +1,7 @@
 // The real program, killed (SIGKILL) at random moments while the bot plays and started again on
-// the same folder: whatever was on disk stays whole and never goes backward. LIFESPAN_KILLS sets
+// the same folder: whatever was on disk stays whole and never goes backward. Each run is killed
+// a random while after it has saved a round, so that every run adds to what is on disk however
+// slow the machine is. LIFESPAN_KILLS sets
 // how many kills (scripts/kill-test asks for hundreds), LIFESPAN_KILL_PROGRAM which program.
 #include "support/TestSupport.h"
 
@@ -35,8 +37,7 @@ int Setting(const char* name, int fallback) {
     return value && *value ? std::atoi(value) : fallback;
 }
 
-// Plays until killed after `delay`.
-void RunAndKill(const std::string& program, const std::string& folder, int seed, std::chrono::milliseconds delay) {
+pid_t StartPlaying(const std::string& program, const std::string& folder, int seed) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         const int quiet = ::open("/dev/null", O_WRONLY);
@@ -47,9 +48,7 @@ void RunAndKill(const std::string& program, const std::string& folder, int seed,
                 folder.c_str(), static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    std::this_thread::sleep_for(delay);
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
+    return pid;
 }
 
 // The saved progress, each figure of which may only grow; none before the first save.
@@ -71,6 +70,22 @@ struct Progress {
     return ::testing::AssertionSuccess();
 }
 
+// Plays until a round more than `last` is saved (however busy the machine), then for `delay`
+// longer, and is killed; false when no round was saved within a minute.
+bool RunAndKill(const std::string& program, const std::string& folder, int seed, std::chrono::milliseconds delay,
+                const Progress& last) {
+    const pid_t pid = StartPlaying(program, folder, seed);
+    Progress now;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while ((!ReadProgress(folder, now) || now.throws <= last.throws) && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::this_thread::sleep_for(delay);
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+    return now.throws > last.throws;
+}
+
 // Lines of the events files that are not whole JSON: only a line a kill cut short.
 int TornEventLines(const fs::path& folder) {
     int torn = 0;
@@ -86,11 +101,11 @@ TEST(KilledGame, NothingOnDiskGoesBackward) {
     const int kills = Setting("LIFESPAN_KILLS", 12);
     testing_support::TempDir folder;
     std::mt19937 random(static_cast<unsigned>(Setting("LIFESPAN_KILL_SEED", 20)));
-    std::uniform_int_distribution<int> delay(150, 1200);
+    std::uniform_int_distribution<int> delay(0, 400);  // a round takes about 100 ms
     Progress last;
     for (int kill = 0; kill < kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        RunAndKill(program, folder.Path(), kill, std::chrono::milliseconds(delay(random)));
+        ASSERT_TRUE(RunAndKill(program, folder.Path(), kill, std::chrono::milliseconds(delay(random)), last)) << "no round was saved";
         Progress now;
         ASSERT_TRUE(ReadProgress(folder.Path(), now));
         EXPECT_GE(now.throws, last.throws);
@@ -98,7 +113,6 @@ TEST(KilledGame, NothingOnDiskGoesBackward) {
         EXPECT_GE(now.levels, last.levels);
         last = now;
     }
-    EXPECT_GT(last.throws, 0) << "rounds were played and saved between the kills";
     EXPECT_LE(TornEventLines(folder.Path()), kills) << "a torn line never spoils the next";
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
         EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.")) << "nothing was ever broken: " << entry.path();
