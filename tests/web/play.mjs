@@ -1,10 +1,11 @@
-// Plays the web build in headless Chromium at a phone's size, by touch, as a player would: the
-// page loads without an error in the console; START begins a round; a touch while the line
-// crosses the launch zone launches; the round ends and CLAIM adds the reward; the round's analytics
-// events are in the browser's storage; sounds play through Web Audio; the launch vibrates; the picture follows a turn of the
-// phone; a reload keeps the balance; with the network cut, a reload still starts the game. Writes screenshots of the start
-// and reward screens, and prints the page's figures (download size, time to the first frame,
-// frame times). Usage: node play.mjs PAGE_FOLDER
+// Plays the web build in headless Chromium at a phone's size, by touch, as a player would: the page
+// loads without an error in the console; START begins a round; a touch while the line crosses the
+// launch zone launches; the round ends and CLAIM adds the reward; the round's analytics events are
+// in the browser's storage; sounds play through Web Audio; the launch vibrates; the picture follows
+// a turn of the phone, and a touch on START still lands there; a reload keeps the balance; with the
+// network cut, a reload still starts the game. Writes screenshots of the start and reward screens,
+// and prints the page's figures (download size, time to the first frame, frame times). Usage: node
+// play.mjs PAGE_FOLDER
 import { launch } from "puppeteer-core";
 import { createServer } from "node:http";
 import { readFile, readdir, mkdir, stat } from "node:fs/promises";
@@ -160,6 +161,10 @@ async function main() {
     const offline = await loadGame(page, url);
     if (offline.state.balance !== round.balance) fail(`offline, the balance is ${offline.state.balance}, not ${round.balance}`);
     console.log("web: the balance survives a reload; offline, a reload starts the game");
+    await turn(page, 844, 390, "start-landscape");
+    const wide = await probe(page);
+    await tap(page, wide.buttons.StartButton);
+    await waitFor(page, "a touch on START beside the bands begins a round", (s) => s.round && s.round.running);
     if (errors.length) fail(`the console showed errors:\n  ${errors.join("\n  ")}`);
 
     const size = await downloadSizes(page_folder);
