@@ -43,6 +43,7 @@ bool SameClip(const Draw2DBatch& batch, const Draw2DCommand& command) {
 void Draw2DMesh::Build(const Draw2DList& list) {
     vertices.clear();
     batches.clear();
+    if (const Texture* bold = fonts.Get(true).Atlas()) sprites.Seed(*bold);
     for (const Draw2DCommand& command : list.Commands()) {
         // A clear shape or picture (a touch area) would cost its whole area and change nothing.
         if (command.kind != Draw2DKind::Text && command.color.a <= 0) continue;
@@ -65,13 +66,11 @@ void Draw2DMesh::AddImage(const Draw2DCommand& command) {
     const Texture* texture = command.texture.Get();
     if (!texture) return;  // destroyed since it was recorded
     Rect pageUv;
-    if (sprites.Find(*texture, command.uv, pageUv)) return AddSprite(command, pageUv);
-    AddQuad(command, texture, command.rect, command.uv, Shading(command.color, IMAGE));
-}
-
-void Draw2DMesh::AddSprite(const Draw2DCommand& command, Rect pageUv) {
-    AddQuad(command, nullptr, command.rect, pageUv, Shading(command.color, SPRITE));
-    batches.back().sprites = sprites.Page();
+    if (sprites.Find(*texture, command.uv, pageUv)) {
+        AddQuad(command, sprites.Page(), command.rect, pageUv, Shading(command.color, IMAGE));
+    } else {
+        AddQuad(command, texture, command.rect, command.uv, Shading(command.color, IMAGE));
+    }
 }
 
 // Shadow first, then outline, then the fill, so that each lies over the one before.
@@ -96,8 +95,11 @@ void Draw2DMesh::AddText(const Draw2DCommand& command, std::string_view utf8) {
 
 void Draw2DMesh::AddGlyphs(const Draw2DCommand& command, const Texture& atlas, const Pass& pass, float blur) {
     const Draw2DVertex shading = Shading(pass.color, GLYPH, pass.edge, blur);
-    for (const FontQuad& glyph : glyphs) AddQuad(command, &atlas, Offset(glyph.rect, pass.offset), glyph.uv, shading);
+    const Texture* drawn = sprites.HoldsGlyphs(&atlas) ? sprites.Page() : &atlas;
+    for (const FontQuad& glyph : glyphs) AddQuad(command, drawn, Offset(glyph.rect, pass.offset), GlyphUv(atlas, glyph.uv), shading);
 }
+
+Rect Draw2DMesh::GlyphUv(const Texture& atlas, Rect uv) const { return sprites.HoldsGlyphs(&atlas) ? sprites.GlyphUv(uv) : uv; }
 
 void Draw2DMesh::AddQuad(const Draw2DCommand& command, const Texture* texture, Rect rect, Rect uv, const Draw2DVertex& shading) {
     OpenBatch(command, texture);

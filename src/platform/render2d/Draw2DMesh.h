@@ -22,7 +22,7 @@ struct Draw2DVertex {
     float x = 0, y = 0;                // screen pixels
     float u = 0, v = 0;                // texture coordinates; for a shape, pixels from its centre
     float r = 0, g = 0, b = 0, a = 0;  // premultiplied colour
-    float mode = 0;                    // Draw2DMesh::IMAGE, SHAPE, GLYPH or SPRITE
+    float mode = 0;                    // Draw2DMesh::IMAGE, SHAPE or GLYPH
     float p0 = 0, p1 = 0, p2 = 0;      // SHAPE: half width, half height, corner radius in pixels;
                                        // GLYPH: field value on the drawn edge, half the edge's blur
 };
@@ -33,12 +33,11 @@ struct Draw2DBatch {
     Rect clip{};                       // pixels, valid when clipped
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;
-    const Texture* sprites = nullptr;  // the sprite page, when the batch has SPRITE quads
 };
 
 class Draw2DMesh {
 public:
-    static constexpr float IMAGE = 0, SHAPE = 1, GLYPH = 2, SPRITE = 3;
+    static constexpr float IMAGE = 0, SHAPE = 1, GLYPH = 2;
 
     explicit Draw2DMesh(FontSet& fonts) : fonts(fonts) {}
     void Build(const Draw2DList& list);  // replaces the previous frame's quads
@@ -46,6 +45,7 @@ public:
     // Per quad: bottom-left, bottom-right, top-right, top-left.
     const std::vector<Draw2DVertex>& Vertices() const { return vertices; }
     const std::vector<Draw2DBatch>& Batches() const { return batches; }
+    const Texture* Page() const { return sprites.Page(); }  // of bold glyphs and small pictures
 
 private:
     struct Pass {
@@ -56,9 +56,9 @@ private:
 
     void AddShape(const Draw2DCommand& command);
     void AddImage(const Draw2DCommand& command);
-    void AddSprite(const Draw2DCommand& command, Rect pageUv);
     void AddText(const Draw2DCommand& command, std::string_view utf8);
     void AddGlyphs(const Draw2DCommand& command, const Texture& atlas, const Pass& pass, float blur);
+    Rect GlyphUv(const Texture& atlas, Rect uv) const;
     void AddQuad(const Draw2DCommand& command, const Texture* texture, Rect rect, Rect uv, const Draw2DVertex& shading);
     void OpenBatch(const Draw2DCommand& command, const Texture* texture);
 

@@ -4,6 +4,34 @@
 
 namespace platform {
 
+namespace {
+
+// Pixels between the glyphs and the pictures, so that filtering at the atlas's edge samples
+// nothing of a picture.
+constexpr int GLYPH_GAP = 2;
+
+} // namespace
+
+void SpriteAtlas::Seed(const Texture& atlas) {
+    if (page) return;
+    MakePage(std::max(atlas.Height(), MIN_HEIGHT));
+    for (int y = 0; y < atlas.Height(); ++y) {
+        for (int x = 0; x < atlas.Width(); ++x) page->SetPixel(x, y, atlas.GetPixel(x, y));
+    }
+    glyphs = atlas.Id();
+    glyphScaleX = static_cast<float>(atlas.Width()) / PAGE_WIDTH;
+    glyphScaleY = static_cast<float>(atlas.Height()) / static_cast<float>(page->Height());
+    shelfStart = shelfX = atlas.Width() + GLYPH_GAP;
+}
+
+// The page is as tall as the atlas when that is tall enough, so that v is not scaled at all.
+Rect SpriteAtlas::GlyphUv(Rect uv) const { return {uv.x * glyphScaleX, uv.y * glyphScaleY, uv.width * glyphScaleX, uv.height * glyphScaleY}; }
+
+void SpriteAtlas::MakePage(int height) {
+    page = std::make_unique<Texture>(PAGE_WIDTH, height);
+    page->name = "UI page";
+}
+
 bool SpriteAtlas::Find(const Texture& sprite, Rect uv, Rect& pageUv) {
     if (!Fits(sprite, uv)) return false;
     Slot* slot = SlotOf(sprite);
@@ -11,9 +39,9 @@ bool SpriteAtlas::Find(const Texture& sprite, Rect uv, Rect& pageUv) {
     if (!slot) return false;
     if (slot->version != sprite.Version()) Copy(sprite, *slot);
     const float width = static_cast<float>(sprite.Width()), height = static_cast<float>(sprite.Height());
-    pageUv = {(static_cast<float>(slot->x) + uv.x * width) / PAGE_WIDTH,
-              (static_cast<float>(slot->y) + uv.y * height) / PAGE_HEIGHT, uv.width * width / PAGE_WIDTH,
-              uv.height * height / PAGE_HEIGHT};
+    const float pageHeight = static_cast<float>(page->Height());
+    pageUv = {(static_cast<float>(slot->x) + uv.x * width) / PAGE_WIDTH, (static_cast<float>(slot->y) + uv.y * height) / pageHeight,
+              uv.width * width / PAGE_WIDTH, uv.height * height / pageHeight};
     return true;
 }
 
@@ -33,15 +61,13 @@ SpriteAtlas::Slot* SpriteAtlas::SlotOf(const Texture& sprite) {
 // open row while it has room, else opens the next.
 SpriteAtlas::Slot* SpriteAtlas::Place(const Texture& sprite) {
     const int width = sprite.Width() + 2 * BORDER, height = sprite.Height() + 2 * BORDER;
+    if (!page) MakePage(MIN_HEIGHT);
     if (shelfX + width > PAGE_WIDTH) {
         shelfY += shelfHeight;
-        shelfX = shelfHeight = 0;
+        shelfX = shelfStart;
+        shelfHeight = 0;
     }
-    if (shelfY + height > PAGE_HEIGHT) return nullptr;
-    if (!page) {
-        page = std::make_unique<Texture>(PAGE_WIDTH, PAGE_HEIGHT);
-        page->name = "UI sprites";
-    }
+    if (shelfX + width > PAGE_WIDTH || shelfY + height > page->Height()) return nullptr;
     Slot& slot = slots.emplace_back(Slot{sprite.Id(), 0, shelfX + BORDER, shelfY + BORDER});
     shelfX += width;
     shelfHeight = std::max(shelfHeight, height);

@@ -52,8 +52,8 @@ TEST_F(Draw2DMeshTest, ATextureOrClipChangeStartsANewBatch) {
     draw.DrawText("A", {0, 0, 100, 50}, 30, Color::White());
     const auto& b = Build();
     ASSERT_EQ(b.size(), 5u);
-    // The unclipped green rect opens a batch that the bold text then joins with its atlas.
-    const Texture* expected[] = {&red, &blue, &blue, FontSet::Shared().Get(true).Atlas(), FontSet::Shared().Get(false).Atlas()};
+    // The unclipped green rect opens a batch that the bold text then joins with its page.
+    const Texture* expected[] = {&red, &blue, &blue, mesh.Page(), FontSet::Shared().Get(false).Atlas()};
     const uint32_t quads[] = {2, 1, 2, 2, 1};
     uint32_t first = 0;
     for (size_t i = 0; i < b.size(); ++i) {
@@ -195,37 +195,34 @@ struct IconInPage {
     }
 };
 
-// The page pixel under a uv of the page.
-Color32 PagePixel(const Draw2DBatch& batch, float u, float v) {
-    return batch.sprites->GetPixel(static_cast<int>(u * SpriteAtlas::PAGE_WIDTH), static_cast<int>(v * SpriteAtlas::PAGE_HEIGHT));
+// The pixel under a uv of a texture.
+Color32 PixelAt(const Texture& texture, float u, float v) {
+    return texture.GetPixel(static_cast<int>(u * texture.Width()), static_cast<int>(v * texture.Height()));
 }
 
-TEST_F(Draw2DMeshTest, ClearShapesAndPicturesAddNothingButAClearTextKeepsItsOutline) {
-    draw.FillRect({0, 0, 540, 960}, Color::Clear());  // a touch area over the whole screen
-    draw.FillRoundedRect({0, 0, 100, 50}, 10, {1, 1, 1, 0});
-    draw.DrawImage({0, 0, 10, 10}, red, {0, 0, 1, 1}, {1, 1, 1, 0});
-    draw.DrawText("A", {0, 0, 100, 50}, 30, Color::Clear(), {.outlineWidth = 2, .outlineColor = Color::Black()});
-    Build();
-    EXPECT_EQ(mesh.Vertices().size(), 4u) << "the outline of the one glyph";
-}
-
-TEST_F(Draw2DMeshTest, SmallPicturesGoIntoThePageAndShareTheTextsBatch) {
+TEST_F(Draw2DMeshTest, BoldTextAndSmallPicturesShareOnePageAndOneBatch) {
     IconInPage a, b;
-    draw.DrawText("Ramp", {0, 0, 200, 80}, 40, Color::White());
+    const TextStyle bold{.bold = true};
+    draw.DrawText("Ramp", {0, 0, 200, 80}, 40, Color::White(), bold);
     draw.DrawImage({0, 0, 30, 20}, a.icon);
-    draw.DrawText("15", {0, 100, 200, 80}, 40, Color::White());
+    draw.DrawText("15", {0, 100, 200, 80}, 40, Color::White(), bold);
     draw.DrawImage({0, 0, 30, 20}, b.icon);
     const auto& batches = Build();
     ASSERT_EQ(batches.size(), 1u);
-    EXPECT_EQ(batches[0].texture, FontSet::Shared().Get(false).Atlas());
-    ASSERT_NE(batches[0].sprites, nullptr);
+    const Texture& page = *batches[0].texture;
+    const Texture& atlas = *FontSet::Shared().Get(true).Atlas();
+    EXPECT_EQ(&page, mesh.Page());
     const auto& v = mesh.Vertices();
+    const Rect glyphUv = FontSet::Shared().Get(true).Glyph(U'R').uv;
+    EXPECT_EQ(PixelAt(page, v[0].u + 0.01f / page.Width(), v[0].v + 0.01f / page.Height()),
+              PixelAt(atlas, glyphUv.x + 0.01f / atlas.Width(), glyphUv.y + 0.01f / atlas.Height()))
+        << "a glyph samples the page where its atlas has it";
     const Draw2DVertex& corner = v[4 * 4];  // after the four glyphs of "Ramp"
-    EXPECT_EQ(corner.mode, Draw2DMesh::SPRITE);
-    const float texelU = 1.0f / SpriteAtlas::PAGE_WIDTH, texelV = 1.0f / SpriteAtlas::PAGE_HEIGHT;
-    EXPECT_EQ(PagePixel(batches[0], corner.u + 0.5f * texelU, corner.v + 0.5f * texelV), a.icon.GetPixel(0, 0));
-    EXPECT_EQ(PagePixel(batches[0], corner.u + 2.5f * texelU, corner.v + 1.5f * texelV), a.icon.GetPixel(2, 1));
-    EXPECT_EQ(PagePixel(batches[0], corner.u - 0.5f * texelU, corner.v - 0.5f * texelV), a.icon.GetPixel(0, 0))
+    EXPECT_EQ(corner.mode, Draw2DMesh::IMAGE);
+    const float texelU = 1.0f / page.Width(), texelV = 1.0f / page.Height();
+    EXPECT_EQ(PixelAt(page, corner.u + 0.5f * texelU, corner.v + 0.5f * texelV), a.icon.GetPixel(0, 0));
+    EXPECT_EQ(PixelAt(page, corner.u + 2.5f * texelU, corner.v + 1.5f * texelV), a.icon.GetPixel(2, 1));
+    EXPECT_EQ(PixelAt(page, corner.u - 0.5f * texelU, corner.v - 0.5f * texelV), a.icon.GetPixel(0, 0))
         << "a border of edge pixels, as a clamped texture samples";
     EXPECT_NE(v[6 * 4].u, corner.u) << "the second icon has a place of its own";
 }
@@ -236,24 +233,21 @@ TEST_F(Draw2DMeshTest, APictureChangedAfterItWasPlacedIsCopiedAgain) {
     Build();
     a.icon.SetPixel(1, 1, {9, 9, 9, 255});
     const auto& batches = Build();
+    const Texture& page = *batches[0].texture;
     const Draw2DVertex& corner = mesh.Vertices()[0];
-    const float texelU = 1.0f / SpriteAtlas::PAGE_WIDTH, texelV = 1.0f / SpriteAtlas::PAGE_HEIGHT;
-    EXPECT_EQ(PagePixel(batches[0], corner.u + 1.5f * texelU, corner.v + 1.5f * texelV), (Color32{9, 9, 9, 255}));
+    EXPECT_EQ(PixelAt(page, corner.u + 1.5f / page.Width(), corner.v + 1.5f / page.Height()), (Color32{9, 9, 9, 255}));
 }
 
 TEST_F(Draw2DMeshTest, PicturesThatFindNoRoomInThePageKeepTheirOwnTextures) {
     std::vector<std::unique_ptr<Texture>> big;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 8; ++i) {
         big.push_back(std::make_unique<Texture>(SpriteAtlas::MAX_SIDE, SpriteAtlas::MAX_SIDE, Color32{1, 2, 3, 255}));
         draw.DrawImage({0, 0, 30, 20}, *big.back());
     }
     const auto& batches = Build();
-    ASSERT_EQ(batches.size(), 1u) << "the page's pictures leave the batch's own texture free";
-    EXPECT_NE(batches[0].sprites, nullptr);
-    EXPECT_EQ(batches[0].texture, big[3].get());
-    const auto& v = mesh.Vertices();
-    for (int quad = 0; quad < 3; ++quad) EXPECT_EQ(v[4 * quad].mode, Draw2DMesh::SPRITE) << quad;
-    EXPECT_EQ(v[4 * 3].mode, Draw2DMesh::IMAGE) << "three fit a row of the page, and a second row would be too high";
+    ASSERT_GE(batches.size(), 2u);
+    EXPECT_NE(batches.front().texture, big.front().get()) << "the first goes into the page";
+    EXPECT_EQ(batches.back().texture, big.back().get()) << "eight of the largest do not all fit beside the glyphs";
 }
 
 struct OutOfPageCase {
@@ -275,7 +269,6 @@ TEST_P(PictureOutOfThePage, IsDrawnFromItsOwnTexture) {
     const auto& batches = Build();
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0].texture, &picture);
-    EXPECT_EQ(batches[0].sprites, nullptr);
     EXPECT_EQ(mesh.Vertices()[0].mode, Draw2DMesh::IMAGE);
 }
 

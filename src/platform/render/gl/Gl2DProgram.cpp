@@ -29,7 +29,6 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShading;  // mode, then per mode: shape half size and radius, or glyph edge and blur
 uniform sampler2D uTexture;
-uniform sampler2D uSprites;
 out vec4 fragColor;
 
 // Coverage of a rounded rectangle centred on the origin, from its signed distance in pixels.
@@ -44,11 +43,9 @@ void main() {
         fragColor = texture(uTexture, vUv) * vColor;
     } else if (vShading.x < 1.5) {
         fragColor = vColor * ShapeCoverage();
-    } else if (vShading.x < 2.5) {
+    } else {
         float field = texture(uTexture, vUv).a;
         fragColor = vColor * smoothstep(vShading.y - vShading.z, vShading.y + vShading.z, field);
-    } else {
-        fragColor = texture(uSprites, vUv) * vColor;
     }
 }
 )";
@@ -59,7 +56,6 @@ bool Gl2DProgram::Build() {
     if (!program.Build("2D", VERTEX_SOURCE, FRAGMENT_SOURCE)) return false;
     screenSize = program.Uniform("uScreenSize");
     sampler = program.Uniform("uTexture");
-    spriteSampler = program.Uniform("uSprites");
     return true;
 }
 
@@ -67,7 +63,6 @@ void Gl2DProgram::Use(int screenWidth, int screenHeight) const {
     program.Use();
     glUniform2f(screenSize, static_cast<float>(screenWidth), static_cast<float>(screenHeight));
     glUniform1i(sampler, 0);
-    glUniform1i(spriteSampler, SPRITE_UNIT);
 }
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // The one shader program of the 2D renderer: images, filled shapes with rounded, antialiased
-// corners, distance-field text and pictures of the sprite page, told apart per vertex
-// (Draw2DVertex::mode). The sources
+// corners, and distance-field text, told apart per vertex (Draw2DVertex::mode). The sources
 // serve GL 3.3 core and GL ES 3.0 alike; GlProgram puts the context's #version line in front.
 // Call every function with the context current.
 #include "platform/render/gl/GlProgram.h"
@@ -10,16 +9,13 @@ namespace platform {
 
 class Gl2DProgram {
 public:
-    static constexpr int SPRITE_UNIT = 1;               // the texture unit of the sprite page
-
     bool Build();                                       // false, with the driver's message logged, on failure
-    void Use(int screenWidth, int screenHeight) const;  // pixels; samples units 0 and SPRITE_UNIT
+    void Use(int screenWidth, int screenHeight) const;  // pixels; samples texture unit 0
 
 private:
     GlProgram program;
     int screenSize = -1;
     int sampler = -1;
-    int spriteSampler = -1;
 };
 
 } // namespace platform

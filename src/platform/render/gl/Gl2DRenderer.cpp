@@ -100,7 +100,6 @@ void Gl2DRenderer::DrawBatch(const Draw2DBatch& batch) {
         glDisable(GL_SCISSOR_TEST);
     }
     textures.Bind(batch.texture ? *batch.texture : *white);
-    if (batch.sprites) textures.Bind(*batch.sprites, Gl2DProgram::SPRITE_UNIT);
     const auto firstIndex = static_cast<size_t>(batch.firstQuad) * 6 * sizeof(GLuint);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quadCount * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex));
     ++drawCalls;

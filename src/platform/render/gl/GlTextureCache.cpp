@@ -25,15 +25,13 @@ GlTextureCache::~GlTextureCache() {
     for (const Entry& entry : entries) glDeleteTextures(1, &entry.name);
 }
 
-void GlTextureCache::Bind(const Texture& texture, int unit) {
+void GlTextureCache::Bind(const Texture& texture) {
     Entry& entry = Find(texture);
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, entry.name);
-    if (entry.version != texture.Version()) {
-        Upload(texture);
-        entry.version = texture.Version();
-    }
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, entry.name);
+    if (entry.version == texture.Version()) return;
+    Upload(texture);
+    entry.version = texture.Version();
 }
 
 GlTextureCache::Entry& GlTextureCache::Find(const Texture& texture) {

@@ -18,7 +18,7 @@ public:
     GlTextureCache(const GlTextureCache&) = delete;
     GlTextureCache& operator=(const GlTextureCache&) = delete;
 
-    void Bind(const Texture& texture, int unit = 0);  // uploading first if needed
+    void Bind(const Texture& texture);  // to unit 0, uploading first if needed
     void Sweep();                       // deletes the copies of destroyed textures
 
 private:
