@@ -17,7 +17,6 @@ constexpr size_t KEPT_GROUPS = 64;
 void BatchQueue::Clear(Vector3 cameraPosition) {
     eye = cameraPosition;
     for (Group& group : groups) group.instances.clear();
-    lastMaterial = nullptr;  // a material may have gained or lost its texture since
 }
 
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
@@ -32,12 +31,13 @@ void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4
     group.instances.push_back({model, material.MainColor()});
 }
 
+// A material that names a texture gone since draws untextured, in a group of its own.
 BatchQueue::Group& BatchQueue::GroupFor(const Mesh& mesh, const Material& material) {
-    if (lastGroup < groups.size() && groups[lastGroup].mesh == &mesh && lastMaterial == &material) {
+    const Material* textured = material.NamesMainTexture() ? &material : nullptr;
+    if (lastGroup < groups.size() && groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) {
         return groups[lastGroup];
     }
-    lastMaterial = &material;
-    return FindGroup(mesh, material.MainTexture() ? &material : nullptr);
+    return FindGroup(mesh, textured);
 }
 
 BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textured) {
@@ -62,7 +62,6 @@ int BatchQueue::Submit(RenderDevice& device) {
 void BatchQueue::DropStaleGroups() {
     std::erase_if(groups, [](const Group& group) { return group.instances.empty(); });
     lastGroup = 0;
-    lastMaterial = nullptr;
 }
 
 size_t BatchQueue::InstanceCount() const {

@@ -36,8 +36,7 @@ private:
     std::vector<Group> groups;
     std::vector<const Group*> order;          // this frame's drawing order, kept for its memory
     Vector3 eye;
-    size_t lastGroup = 0;                     // consecutive renderers usually share a group ...
-    const Material* lastMaterial = nullptr;   // ... and a material
+    size_t lastGroup = 0;                     // consecutive renderers usually share a group
 };
 
 } // namespace platform

@@ -25,6 +25,8 @@ public:
     Color MainColor() const { return color; }
     void SetMainColor(Color value) { color = value; }
     Asset* MainTexture() const { return mainTexture.Get(); }
+    // Whether a main texture was set, gone since or not: a test without the lookup.
+    bool NamesMainTexture() const { return mainTexture.Id() != ObjectId{}; }
     void SetMainTexture(Asset* texture) { mainTexture = texture; }
     Vector2 MainTextureOffset() const { return mainTextureOffset; }
     void SetMainTextureOffset(Vector2 value) { mainTextureOffset = value; }
