@@ -18,11 +18,14 @@ void CurrencyBar::Fields(platform::FieldVisitor& f) {
 void CurrencyBar::Start() {
     if (CurrencyController* controller = CurrencyController::Instance()) controller->RegisterCurrencyBar(this);
     if (Balance* balance = Balance::Instance()) balance->OnBalanceChanged.Add(*this, [this](int32_t) { Wobble(); });
-    startScale = pivot->GetTransform().LocalScale();
+    if (pivot) startScale = pivot->GetTransform().LocalScale();
     UpdateDiamondLabel();
 }
 
-void CurrencyBar::UpdateDiamondLabel() { currencyLabel->SetText(std::to_string(PersistableState::Instance()->currency)); }
+// A bar whose data lost its label or pivot (its file said so) shows or wobbles nothing.
+void CurrencyBar::UpdateDiamondLabel() {
+    if (currencyLabel) currencyLabel->SetText(std::to_string(PersistableState::Instance()->currency));
+}
 
 void CurrencyBar::Wobble() {
     StopAllRoutines();
@@ -31,5 +34,6 @@ void CurrencyBar::Wobble() {
 
 platform::Routine CurrencyBar::WobbleCr() {
     UpdateDiamondLabel();
+    if (!pivot) co_return;
     co_await AnimationHelper::AnimateLocalScale(0.6f, &pivot->GetTransform(), startScale, startScale * 1.2f, wobbleCurve);
 }

@@ -10,6 +10,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -49,12 +51,21 @@ TEST(DamagedSave, RoundsEndAndNumbersHoldWhateverTheStoredLevels) {
     EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"currency\":2147483647,"), std::string::npos);
 }
 
-// The game's data without one of its pieces, in a folder of its own.
-class DataWithout {
+// A copy of the game's data, in a folder of its own, with one piece removed or renamed.
+class DataCopy {
 public:
-    explicit DataWithout(const std::string& file) {
+    explicit DataCopy(const std::string& file, const std::string& id = "") {
         fs::copy(platform::EngineOptions::DefaultDataDir(), folder.File("data"), fs::copy_options::recursive);
-        fs::remove(folder.File("data/" + file));
+        const std::string path = folder.File("data/" + file);
+        if (id.empty()) {
+            fs::remove(path);
+            return;
+        }
+        std::ifstream in(path);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string declared = "\"id\": \"" + id + "\"";
+        text.replace(text.find(declared), declared.size(), "\"id\": \"renamed\"");  // every "#id" now names nothing
+        std::ofstream(path) << text;
     }
     std::string Path() const { return folder.File("data"); }
 
@@ -65,12 +76,14 @@ private:
 // With templates/ClaimButton.json gone, the reward screen once dereferenced its empty button after
 // the round was saved, so every round's reward was lost.
 TEST(DamagedData, AScreenOrServiceThatLacksAPieceStillEndsTheRoundWithItsRewardSaved) {
-    for (const char* missing : {"templates/ClaimButton.json", "templates/StartButton.json", "assets/UpgradeDatabase.json",
-                                "templates/WomanLook.json"}) {
-        SCOPED_TRACE(missing);
-        DataWithout data(missing);
+    const std::pair<const char*, const char*> damages[] = {{"templates/ClaimButton.json", ""}, {"templates/StartButton.json", ""},
+                                                          {"assets/UpgradeDatabase.json", ""}, {"templates/WomanLook.json", ""},
+                                                          {"templates/CurrencyBar.json", "balance"}};
+    for (const auto& [file, id] : damages) {
+        SCOPED_TRACE(file);
+        DataCopy data(file, id);
         RoundWorld world(data.Path());
-        EXPECT_TRUE(world.log.Contains(fs::path(missing).stem().string())) << "the loader named what is missing: " << world.log.All();
+        EXPECT_TRUE(world.log.Contains(*id ? std::string(id) : fs::path(file).stem().string())) << "the loader said what is missing";
         auto result = std::make_shared<RoundResult>();
         world.Hub().events.OnRoundEnd.Add(world.Hub(), [result](RoundResult r) { *result = r; });
         if (testing_support::FindObject(world, "StartButton")) {
