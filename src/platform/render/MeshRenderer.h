@@ -28,6 +28,7 @@ struct RendererPlacement {
     uint32_t lastMoved = 0;      // the index's frame count at the last move
     int32_t bucket = 0;          // a bucket number, or RendererIndex::LOOSE
     uint32_t slot = 0;           // place in that bucket's or the loose list
+    uint32_t queueSlot = 0;      // place in the index's moved list, while queued
     bool placed = false;         // in a list of the index
     bool queued = false;         // waiting in the index's moved list
 };

@@ -37,7 +37,9 @@ void RendererIndex::Add(MeshRenderer& renderer) {
 void RendererIndex::Remove(MeshRenderer& renderer) {
     RendererPlacement& placement = renderer.placement;
     if (placement.queued) {
-        *std::find(moved.begin(), moved.end(), &renderer) = moved.back();
+        MeshRenderer* last = moved.back();
+        moved[placement.queueSlot] = last;
+        last->placement.queueSlot = placement.queueSlot;
         moved.pop_back();
         placement.queued = false;
     }
@@ -55,6 +57,7 @@ void RendererIndex::WorldMoved(Transform& transform) {
 void RendererIndex::Queue(MeshRenderer& renderer) {
     if (renderer.placement.queued) return;
     renderer.placement.queued = true;
+    renderer.placement.queueSlot = static_cast<uint32_t>(moved.size());
     moved.push_back(&renderer);
 }
 
