@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/services/ServiceSettings.h"
 #include "platform/ui/UiFrame.h"
+#include "screens/LevelEndedView.h"
 #include "screens/LevelView.h"
 #include "screens/StartView.h"
 
@@ -89,6 +90,16 @@ inline Player& Launch(Game& game, int idleFrames) {
     for (int i = 0; i < 60 * 60 && !baby.IsFlying(); ++i) runtime.StepFixed();
     if (!baby.IsFlying()) Stop("the stretcher did not throw the baby");
     return baby;
+}
+
+// A round from its start up to the reward screen, two seconds after it opened (its entrance has
+// eased in), as it waits for the claim.
+inline void ReachRewardScreen(Game& game) {
+    Launch(game, 0);
+    platform::Runtime& runtime = game.engine.runtime;
+    for (int i = 0; i < 120 * 60 && !FindInGame<LevelEndedView>(runtime); ++i) runtime.StepFixed();
+    if (!FindInGame<LevelEndedView>(runtime)) Stop("the reward screen did not open");
+    for (int i = 0; i < 2 * 60; ++i) runtime.StepFixed();
 }
 
 } // namespace bench

@@ -9,7 +9,6 @@
 #include "platform/render2d/Draw2DMesh.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
-#include "screens/LevelEndedView.h"
 
 #include <benchmark/benchmark.h>
 
@@ -129,17 +128,22 @@ struct FrameCounts {
 
 constexpr int SECOND = 60;
 
-// The start screen, from ten seconds in (the first walkers are out) for as long as the library
-// runs it: the crowd keeps walking in and out.
-void StartScreenFrame(benchmark::State& state) {
-    DrawnGame game;
-    for (int i = 0; i < 10 * SECOND; ++i) game.engine.runtime.StepFixed();
+// Every frame the library runs, on whatever screen the game stands.
+void CountFrames(benchmark::State& state, DrawnGame& game) {
     FrameCounts counts;
     for (auto _ : state) {
         counts.Step(game);
         counts.CountDrawCalls(game, state);
     }
     counts.Report(state);
+}
+
+// The start screen, from ten seconds in (the first walkers are out) for as long as the library
+// runs it: the crowd keeps walking in and out.
+void StartScreenFrame(benchmark::State& state) {
+    DrawnGame game;
+    for (int i = 0; i < 10 * SECOND; ++i) game.engine.runtime.StepFixed();
+    CountFrames(state, game);
 }
 BENCHMARK(StartScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * SECOND);
 
@@ -164,21 +168,10 @@ void FlightFrame(benchmark::State& state) {
 }
 BENCHMARK(FlightFrame)->Unit(benchmark::kMicrosecond)->Iterations(20 * SECOND);
 
-// The reward screen, two seconds after it opened (its entrance has eased in), as it waits for
-// the claim.
 void RewardScreenFrame(benchmark::State& state) {
     DrawnGame game;
-    Player& baby = bench::Launch(game, 0);
-    platform::Runtime& runtime = game.engine.runtime;
-    for (int i = 0; i < 120 * SECOND && !bench::FindInGame<LevelEndedView>(runtime); ++i) runtime.StepFixed();
-    if (!bench::FindInGame<LevelEndedView>(runtime) || baby.IsFlying()) bench::Stop("the reward screen did not open");
-    for (int i = 0; i < 2 * SECOND; ++i) runtime.StepFixed();
-    FrameCounts counts;
-    for (auto _ : state) {
-        counts.Step(game);
-        counts.CountDrawCalls(game, state);
-    }
-    counts.Report(state);
+    bench::ReachRewardScreen(game);
+    CountFrames(state, game);
 }
 BENCHMARK(RewardScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(20 * SECOND);
 

@@ -13,7 +13,6 @@
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/render2d/Draw2D.h"
-#include "screens/LevelEndedView.h"
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -103,11 +102,7 @@ BENCHMARK(FlightWindowFrame)->Unit(benchmark::kMillisecond)->Iterations(30);
 void RewardScreenWindowFrame(benchmark::State& state) {
     if (!Usable(state)) return;
     WindowGame game;
-    bench::Launch(game, 0);
-    platform::Runtime& runtime = game.engine.runtime;
-    for (int i = 0; i < 120 * SECOND && !bench::FindInGame<LevelEndedView>(runtime); ++i) runtime.StepFixed();
-    if (!bench::FindInGame<LevelEndedView>(runtime)) bench::Stop("the reward screen did not open");
-    for (int i = 0; i < 2 * SECOND; ++i) runtime.StepFixed();
+    bench::ReachRewardScreen(game);
     game.StartDrawing();
     for (auto _ : state) game.WindowFrame();
     Report(state, game);
