@@ -41,7 +41,9 @@ std::string DistanceLine::YearsText(float years) {
 }
 
 void DistanceLine::UpdateTick() {
-    Player& player = *GameController::Instance()->player;
+    Player* followed = GameController::Instance()->player.Get();
+    if (!followed) return;  // data that lost the baby, or tuning that sent it into a destroyer
+    Player& player = *followed;
     const platform::Vector3 p = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({p.x, p.y, player.GetTransform().LocalPosition().z + 10});
     if (!yearsLabel) return;

@@ -37,8 +37,9 @@ void UpgradeButton::UpdateState() {
     const UpgradeController& upgrades = *UpgradeController::Instance();
     const bool maxed = upgrades.IsMaxedOut(upgradeType);
     const int level = upgrades.GetCurrentLevelIndex(upgradeType);
-    levelText->SetText("Level " + std::to_string(maxed ? level : level + 1));
-    priceText->SetText(maxed ? "Max" : std::to_string(upgrades.GetNextBaseUpgradePrice(upgradeType)));
+    // A button whose data lost a label (its file said so) still buys.
+    if (levelText) levelText->SetText("Level " + std::to_string(maxed ? level : level + 1));
+    if (priceText) priceText->SetText(maxed ? "Max" : std::to_string(upgrades.GetNextBaseUpgradePrice(upgradeType)));
     if (maxed) ShowMaxed();
 }
 

@@ -3,6 +3,7 @@
 #include "fuzz/ProgramRun.h"
 #include "fuzz/SavedFiles.h"
 #include "fuzz/Target.h"
+#include "platform/data/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -122,7 +123,9 @@ public:
         const ProgramRun run = Play(2, index, options.dataDir);
         std::string fault;
         if (run.ending == ProgramRun::Ending::Exited && run.status != 0) fault = "the rounds did not end (status " + std::to_string(run.status) + ")";
-        const Json before = Json::parse(damaged, nullptr, false);
+        // As the store reads it: a text nested past its bound is moved aside whole, and copying
+        // such a value (ordered maps copy on growth) would overflow this runner's stack.
+        const Json before = platform::ParseJsonText(damaged);
         if (fault.empty() && before.is_object() && run.ending == ProgramRun::Ending::Exited) fault = LostKeys(before, scratch / "user");
         return Judge(run, index, fault);
     }

@@ -78,7 +78,8 @@ private:
 TEST(DamagedData, AScreenOrServiceThatLacksAPieceStillEndsTheRoundWithItsRewardSaved) {
     const std::pair<const char*, const char*> damages[] = {{"templates/ClaimButton.json", ""}, {"templates/StartButton.json", ""},
                                                           {"assets/UpgradeDatabase.json", ""}, {"templates/WomanLook.json", ""},
-                                                          {"templates/CurrencyBar.json", "balance"}};
+                                                          {"templates/CurrencyBar.json", "balance"},
+                                                          {"templates/StartView.json", "rampLevel"}};
     for (const auto& [file, id] : damages) {
         SCOPED_TRACE(file);
         DataCopy data(file, id);
