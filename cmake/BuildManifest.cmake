@@ -1,25 +1,11 @@
-# Writes the build manifest (build number, source commit, branch) at configure time, from git
-# when the source tree is a checkout, as a text compiled into the platform library.
+# The build manifest (build number, source commit, branch) as a text compiled into the platform
+# library. It is worked out from git at every build, not only when CMake configures, so that the
+# version text never names a commit older than the one built; the file is rewritten only when
+# the text changes, so an unchanged checkout compiles nothing again.
 function(lifespan_build_manifest out)
-  set(number "0")
-  set(commit "")
-  set(branch "")
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-list --count HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                    OUTPUT_VARIABLE number OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
-    if(failed)
-      set(number "0")
-    endif()
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --abbrev-ref HEAD WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-                    OUTPUT_VARIABLE branch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  endif()
-  foreach(text IN ITEMS commit branch)
-    string(REPLACE "\\" "\\\\" ${text} "${${text}}")
-    string(REPLACE "\"" "\\\"" ${text} "${${text}}")
-  endforeach()
-  set(LIFESPAN_MANIFEST_JSON "{\"buildNumber\": ${number}, \"scmCommitId\": \"${commit}\", \"scmBranch\": \"${branch}\"}")
-  configure_file(${CMAKE_SOURCE_DIR}/cmake/BuildManifestText.cpp.in ${out} @ONLY)
+  add_custom_target(lifespan_build_manifest ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DOUT=${out} -P ${CMAKE_SOURCE_DIR}/cmake/WriteBuildManifest.cmake
+    BYPRODUCTS ${out}
+    COMMENT "Reading the build manifest from git"
+    VERBATIM)
 endfunction()

@@ -119,7 +119,8 @@ void Autoplay::OnStartScreen(SceneObject& view) {
     for (const char* name : UPGRADE_BUTTONS) {
         SceneObject* object = FindIn(view, name);
         auto* button = object ? object->GetComponent<UpgradeButton>() : nullptr;
-        if (!button || !button->GetKorvelButton() || !button->GetKorvelButton()->IsActive()) continue;
+        if (button && !button->GetKorvelButton()) return;  // the view's first step has not set it up yet
+        if (!button || !button->GetKorvelButton()->IsActive()) continue;
         const int price = UpgradeController::Instance()->GetNextBaseUpgradePrice(button->GetUpgradeType());
         if (!cheapest || price < cheapestPrice) cheapest = name, cheapestPrice = price;
     }

@@ -58,7 +58,7 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.exec.push_back(v); return !v.empty(); }},
         {"--input", "FILE", "play the timed input events of a JSON file (clicks, touches, keys)",
          [](AppOptions& o, const std::string& v) { o.inputScript = v; return !v.empty(); }},
-        {"--console", nullptr, "headless: read developer commands from standard input",
+        {"--console", nullptr, "headless: read developer commands from standard input until it ends",
          [](AppOptions& o, const std::string&) { return o.console = true; }},
         {"--autoplay", "N", "a bot plays N whole rounds and prints a line for each",
          [](AppOptions& o, const std::string& v) { long n = 0; return ParseNumber(v, n, 1L) && (o.autoplay = n, true); }},
@@ -66,6 +66,14 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { return v == "perfect" || v == "good" || v == "random" ? (o.skill = v, true) : false; }},
         {"--haptics", "log", "behave as if the device could vibrate and log each pulse",
          [](AppOptions& o, const std::string& v) { return v == "log" && (o.logHaptics = true); }},
+        {"--record", "FILE", "write the session (seed, settings, saved progress, every input) to FILE for --replay",
+         [](AppOptions& o, const std::string& v) { o.recordFile = v; return !v.empty(); }},
+        {"--replay", "FILE", "play a session written by --record, headless or in a window, and check it ends the same",
+         [](AppOptions& o, const std::string& v) { o.replayFile = v; return !v.empty(); }},
+        {"--report", "DIR", "with --autoplay: write rounds.csv, summary.txt and, with matplotlib, charts to DIR",
+         [](AppOptions& o, const std::string& v) { o.reportDir = v; return !v.empty(); }},
+        {"--verbose", nullptr, "also log the outside services' set-up lines (session recording)",
+         [](AppOptions& o, const std::string&) { return o.verbose = true; }},
         {"--version", nullptr, "print the version text and exit", [](AppOptions& o, const std::string&) { return o.version = true; }},
     };
     return options;
@@ -81,6 +89,11 @@ const OptionSpec* FindOption(const std::string& name) {
 // Options that are each fine but cannot go together; empty when there is none.
 std::string ConflictIn(const AppOptions& options) {
     if (options.headless && !options.screenshot.empty()) return "--screenshot needs a window: leave out --headless";
+    if (!options.replayFile.empty() && (options.autoplay || !options.inputScript.empty() || options.console || !options.exec.empty())) {
+        return "--replay plays the recorded input and commands: leave out --autoplay, --input, --console and --exec";
+    }
+    if (!options.replayFile.empty() && !options.recordFile.empty()) return "--record and --replay cannot go together";
+    if (!options.reportDir.empty() && !options.autoplay) return "--report needs --autoplay N: the report is of the bot's rounds";
     return {};
 }
 

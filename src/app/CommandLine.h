@@ -25,6 +25,10 @@ struct AppOptions {
     std::string inputScript;     // a JSON file of timed input events to play; empty: none
     bool logHaptics = false;
     bool version = false;
+    bool verbose = false;        // also the developer log's lines about the outside services
+    std::string recordFile;      // write the session here to replay it; empty: none
+    std::string replayFile;      // play a recorded session instead of the player's input; empty: none
+    std::string reportDir;       // with --autoplay: write the balance report here; empty: none
 };
 
 struct ParsedCommandLine {

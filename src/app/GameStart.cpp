@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/input/InputScriptFile.h"
 #include "platform/haptics/LoggingHaptics.h"
+#include "platform/services/SessionRecorder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +28,7 @@ int PrintVersion(const AppOptions& options) {
 
 void ConfigureServices(platform::Engine& engine, const AppOptions& options) {
     if (options.logHaptics) engine.SetHaptics(std::make_unique<platform::LoggingHaptics>());
+    platform::SessionRecorder::SetVerbose(options.verbose);
 }
 
 namespace {

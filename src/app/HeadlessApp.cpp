@@ -12,11 +12,14 @@
 
 namespace {
 
-// Outcome of one frame of the loop: go on, or stop with this status.
+// Outcome of one frame of the loop: go on, or stop with this status. Standard input that has
+// ended stops the run a frame after its last commands, which have then had their frame.
 std::optional<int> AfterFrame(platform::Engine& engine, platform::CommandFeed& feed, std::optional<Autoplay>& bot) {
+    const bool inputEnded = feed.InputClosed();
     feed.RunPending(std::cout);
     if (engine.runtime.quitRequested) return 0;
-    return bot ? AutoplayExitStatus(bot->AfterFrame(std::cout)) : std::nullopt;
+    if (bot) return AutoplayExitStatus(bot->AfterFrame(std::cout));
+    return inputEnded ? std::optional<int>(0) : std::nullopt;
 }
 
 } // namespace

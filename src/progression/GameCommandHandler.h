@@ -1,6 +1,7 @@
 #pragma once
 // The game's own developer commands.
 #include "platform/services/DeveloperConsole.h"
+#include "progression/UpgradeDatabase.h"
 
 class GameCommandHandler {
 public:
@@ -10,5 +11,7 @@ private:
     static void ClearPlayerPrefs();                     // forget the saved progress and quit
     static void SetCurrencyAmount(int currencyAmount);  // set the balance, save, reload the scene
     static void SetTimeScale(float timeScale);
+    static void SetUpgradeLevel(UpgradeType upgradeType, int level);  // 0 to the limit; save, reload
+    static void MaxUpgrades();                                       // every upgrade at its limit
     static void ReloadScene();                          // not a command
 };

@@ -64,7 +64,7 @@ const GeneralUpgradeStats* UpgradeController::GetGeneralUpgradeStats(UpgradeType
 }
 
 bool UpgradeController::IsMaxedOut(UpgradeType upgradeType) const {
-    return GetCurrentLevelIndex(upgradeType) >= GetGeneralUpgradeStats(upgradeType)->levelLimit;
+    return GetCurrentLevelIndex(upgradeType) >= LevelLimit(upgradeType);
 }
 
 int UpgradeController::GetNextBaseUpgradePrice(UpgradeType upgradeType) const {
@@ -91,6 +91,16 @@ void UpgradeController::IncreaseLevelIndex(UpgradeType upgradeType) {
     }
     PersistableStateController::Instance()->Save();
     OnUpgradePurchased.Invoke(upgradeType, GetCurrentLevelIndex(upgradeType));
+}
+
+int UpgradeController::LevelLimit(UpgradeType upgradeType) const { return GetGeneralUpgradeStats(upgradeType)->levelLimit; }
+
+bool UpgradeController::SetLevelIndex(UpgradeType upgradeType, int level) {
+    int32_t* field = LevelField(upgradeType);
+    if (!field || level < 0 || level > LevelLimit(upgradeType)) return false;
+    *field = level;
+    PersistableStateController::Instance()->Save();
+    return true;
 }
 
 void UpgradeController::UpdateProperties() {

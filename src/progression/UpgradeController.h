@@ -24,6 +24,10 @@ public:
     bool IsMaxedOut(UpgradeType upgradeType) const;
     int GetNextBaseUpgradePrice(UpgradeType upgradeType) const;
     void IncreaseLevelIndex(UpgradeType upgradeType);
+    int LevelLimit(UpgradeType upgradeType) const;
+    // A developer's shortcut past the shop: sets and saves a level from 0 to LevelLimit, with no
+    // price and no design events; false (nothing changed) outside that range.
+    bool SetLevelIndex(UpgradeType upgradeType, int level);
     void UpdateProperties();
     float GetRampHeight() const;
     int GetIncome(float distance) const;

@@ -81,7 +81,7 @@ TEST_F(Console, BadLinesGiveOneLineAndRunNothing) {
     };
     const Case cases[] = {
         {"Mx 1", "unknown command \"Mx\" (type help for the list)"},
-        {"Mix 1 2", "Mix takes 5 arguments, got 2: Mix count:int amount:float loud:bool name:text flavour:enum"},
+        {"Mix 1 2", "Mix takes 5 arguments, got 2: Mix count:int amount:float loud:bool name:text flavour:Sweet|Sour"},
         {"Ping now", "Ping takes 0 arguments, got 1"},
         {"Mix 1.5 2 true a Sweet", "Mix: count must be a whole number from -2147483648 to 2147483647, got \"1.5\""},
         {"Mix 99999999999999999999 2 true a Sweet", "Mix: count must be a whole number"},
@@ -113,7 +113,7 @@ TEST_F(Console, BadLinesGiveOneLineAndRunNothing) {
 TEST_F(Console, HelpListsEveryCommandWithItsArguments) {
     platform::ConsoleResult help = console.Execute("help");
     EXPECT_TRUE(help.ok);
-    EXPECT_NE(help.message.find("Mix count:int amount:float loud:bool name:text flavour:enum"), std::string::npos);
+    EXPECT_NE(help.message.find("Mix count:int amount:float loud:bool name:text flavour:Sweet|Sour"), std::string::npos);
     EXPECT_NE(help.message.find("\n  Ping"), std::string::npos);
 }
 

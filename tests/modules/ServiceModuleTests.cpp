@@ -11,6 +11,7 @@
 #include "platform/services/AttributionClient.h"
 #include "platform/services/ServiceSettings.h"
 #include "progression/PersistableStateController.h"
+#include "progression/UpgradeController.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,34 @@ TEST_F(Services, GameCommandsChangeTheStateAndReloadTheScene) {
     EXPECT_FALSE(world.engine.prefs.HasKey("PersistableStateKey"));
     EXPECT_TRUE(world.engine.prefs.HasKey("IS_SOUNDS_ENABLED"));
     EXPECT_TRUE(world.engine.runtime.quitRequested);
+}
+
+TEST_F(Services, UpgradeCommandsSetLevelsWithinTheirLimitsAndSaveThem) {
+    ASSERT_TRUE(world.engine.StartScene(0));
+    world.Step(2);
+    KorvelModules::CommandHandler::CommandHandlerController::Create()->RegisterCommandHandler<GameCommandHandler>();
+    DeveloperConsole& console = DeveloperConsole::Instance();
+    const PersistableState& state = *PersistableState::Instance();
+    LogCapture log;
+
+    ASSERT_TRUE(console.Execute("SetUpgradeLevel Speed 3").ok);
+    EXPECT_EQ(state.speedUpgradeLevelIndex, 3);
+    EXPECT_NE(world.engine.prefs.GetString("PersistableStateKey").find("\"speedUpgradeLevelIndex\":3"), std::string::npos);
+    world.Step();
+    for (const char* outOfRange : {"SetUpgradeLevel Ramp -1", "SetUpgradeLevel Earnings 1000"}) {
+        ASSERT_TRUE(console.Execute(outOfRange).ok);
+        EXPECT_TRUE(log.Contains("SetUpgradeLevel: level must be 0 to ")) << outOfRange << log.All();
+    }
+    EXPECT_EQ(state.strengthUpgradeLevelIndex + state.earningsUpgradeLevelIndex, 0);
+    EXPECT_NE(console.Help().find("SetUpgradeLevel upgradeType:Ramp|Speed|Earnings level:int"), std::string::npos) << console.Help();
+
+    ASSERT_TRUE(console.Execute("MaxUpgrades").ok);
+    world.Step();
+    const UpgradeController& upgrades = *UpgradeController::Instance();
+    for (UpgradeType type : {UpgradeType::Ramp, UpgradeType::Speed, UpgradeType::Earnings}) {
+        EXPECT_TRUE(upgrades.IsMaxedOut(type));
+        EXPECT_EQ(upgrades.GetCurrentLevelIndex(type), upgrades.LevelLimit(type));
+    }
 }
 
 TEST_F(Services, TheVersionTextComesFromTheManifest) {

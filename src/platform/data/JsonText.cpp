@@ -1,5 +1,7 @@
 #include "platform/data/JsonText.h"
 
+#include "platform/data/JsonSyntax.h"
+
 namespace platform {
 
 nlohmann::ordered_json ParseJsonText(std::string_view text, std::string* problem) {
@@ -13,7 +15,7 @@ nlohmann::ordered_json ParseJsonText(std::string_view text, std::string* problem
     Json parsed = Json::parse(text, keepShallow, false);
     if (tooDeep) parsed = Json(Json::value_t::discarded);
     if (parsed.is_discarded() && problem) {
-        *problem = tooDeep ? "nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels" : "is not valid JSON";
+        *problem = tooDeep ? "nests deeper than " + std::to_string(MAX_JSON_DEPTH) + " levels" : "is not valid JSON: " + JsonSyntaxError(text);
     }
     return parsed;
 }

@@ -13,7 +13,8 @@ namespace platform {
 constexpr int MAX_JSON_DEPTH = 64;
 
 // The value of `text`; a discarded value (is_discarded()) when the text is not JSON or nests too
-// deeply, with `problem` (when given) saying which: "is not valid JSON" or "nests deeper than 64 levels".
+// deeply, with `problem` (when given) saying which: "is not valid JSON: line 3, column 5: ..." or
+// "nests deeper than 64 levels".
 nlohmann::ordered_json ParseJsonText(std::string_view text, std::string* problem = nullptr);
 
 } // namespace platform

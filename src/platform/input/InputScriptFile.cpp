@@ -161,8 +161,13 @@ std::optional<Json> ReadList(const std::string& path) {
         Log::Warning(path + ": cannot read the input script; no events scheduled");
         return std::nullopt;
     }
-    Json list = ParseJsonText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
-    if (list.is_discarded() || !list.is_array()) {
+    std::string problem;
+    Json list = ParseJsonText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), &problem);
+    if (list.is_discarded()) {
+        Log::Warning(path + ": " + problem + "; no events scheduled");
+        return std::nullopt;
+    }
+    if (!list.is_array()) {
         Log::Warning(path + ": expected a JSON list of timed events like [{\"frame\": 1, \"event\": \"click\", \"x\": 0, \"y\": 0}]; "
                             "no events scheduled");
         return std::nullopt;

@@ -26,6 +26,7 @@ void CommandFeed::ReadAvailableInput() {
         const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
         if (count <= 0) {
             inputClosed = true;
+            if (!partialLine.empty()) typed.push_back(std::move(partialLine));  // a last line without its newline
             break;
         }
         for (ssize_t i = 0; i < count; ++i) {

@@ -119,11 +119,19 @@ bool ParseValue(const ConsoleArg& arg, const std::string& text, ConsoleValue& va
     return false;
 }
 
+// An enumeration shows its value names, so help says what may be typed: "type:Ramp|Speed".
+std::string KindText(const ConsoleArg& arg) {
+    if (arg.kind != ConsoleArgKind::Enum || !arg.enumNames) return KindName(arg.kind);
+    std::string names;
+    for (const EnumName& entry : *arg.enumNames) names.append(names.empty() ? "" : "|").append(entry.name);
+    return names;
+}
+
 } // namespace
 
 std::string ConsoleCommand::Signature() const {
     std::string text = name;
-    for (const ConsoleArg& arg : args) text += " " + arg.name + ":" + KindName(arg.kind);
+    for (const ConsoleArg& arg : args) text += " " + arg.name + ":" + KindText(arg);
     return text;
 }
 

@@ -8,6 +8,7 @@
 namespace platform {
 namespace {
 bool recording = false;
+bool verbose = false;
 } // namespace
 
 bool SessionRecorder::IsValidProjectKey(const std::string& key) {
@@ -21,10 +22,12 @@ bool SessionRecorder::SetupAndStart(const std::string& projectKey) {
         return false;
     }
     recording = true;
-    Log::Info("session recording: started, project key " + ServiceSettings::Masked(projectKey));
+    if (verbose) Log::Info("session recording: started, project key " + ServiceSettings::Masked(projectKey));
     return true;
 }
 
 bool SessionRecorder::Recording() { return recording; }
+
+void SessionRecorder::SetVerbose(bool value) { verbose = value; }
 
 } // namespace platform

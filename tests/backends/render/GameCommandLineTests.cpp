@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 
@@ -50,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HapticsOtherThanLog", "--headless --haptics on", 2, "bad value for --haptics"},
         Case{"SeedThatIsNoNumber", "--headless --seed x", 2, "bad value for --seed"},
         Case{"FramesBelowZero", "--headless --frames -1", 2, "bad value for --frames"},
-        Case{"NamedSceneRunsHeadless", "--headless --scene LitCube --size 360x640 --frames 5", 0, ""}),
+        Case{"NamedSceneRunsHeadless", "--headless --scene LitCube --size 360x640 --frames 5", 0, ""},
+        Case{"ConsoleEndsWithItsInput", "--headless --scene LitCube --console < /dev/null", 0, ""},
+        Case{"ReplayWithTheBot", "--headless --replay any.json --autoplay 1", 2, "leave out --autoplay"},
+        Case{"ReportWithoutTheBot", "--headless --report out", 2, "--report needs --autoplay"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

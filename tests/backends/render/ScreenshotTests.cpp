@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -44,6 +46,9 @@ int Luma(Color32 c) { return (c.r * 299 + c.g * 587 + c.b * 114) / 1000; }
 struct ScreenSize {
     int width, height;
 };
+
+// Shown as WxH where GoogleTest lists the cases.
+void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
 // One run of the game per screen size, shared by the tests of that size.
 struct Shot {

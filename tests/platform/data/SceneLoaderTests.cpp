@@ -194,7 +194,8 @@ TEST_F(Loading, BadDataGetsOneMessageNamingFileAndPathAndAFallback) {
         {R"({"objects": [{"components": [{"type": "Sample", "weights": [1, "x"]}]}]})", "objects[0].components[0].weights[1]: expected a number"},
         {R"({"objects": [{"children": [{}, {"position": [1]}]}]})", "objects[0].children[1].position: expected [x, y, z]"},
         {R"({"objects": [{"children": [{"components": [{"type": "Sample", "speed": "x"}]}]}, {"colour": 2}]})", "objects[1].colour: unknown key"},
-        {R"({"objects": [ {"name": "A"}, )", "is not valid JSON"},
+        {R"({"objects": [ {"name": "A"}, )", "is not valid JSON: line 1, column 30: syntax error while parsing value - unexpected end of input"},
+        {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", "is not valid JSON: line 3, column 18: syntax error while parsing object key"},
     };
     for (const BadCase& c : cases) {
         log.lines.clear();

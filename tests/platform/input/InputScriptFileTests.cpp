@@ -89,15 +89,15 @@ TEST_F(InputScriptFile, EachBadEntryGetsOneLineNamingTheFileAndEntryAndIsSkipped
 
 TEST_F(InputScriptFile, AFileThatCannotBeUsedSchedulesNothingAfterOneLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"not json", "[{\"frame\": 1,"},
-        {"an object", R"({"frame": 1, "event": "click", "x": 1, "y": 1})"},
+        {"[{\"frame\": 1,", ": is not valid JSON: line 1, column 14: syntax error"},
+        {R"({"frame": 1, "event": "click", "x": 1, "y": 1})", ": expected a JSON list"},
     };
-    for (const auto& [what, text] : cases) {
+    for (const auto& [text, message] : cases) {
         log.lines.clear();
         const std::string path = Write(text);
-        EXPECT_FALSE(script.LoadFile(path)) << what;
-        ASSERT_EQ(log.lines.size(), 1u) << what;
-        EXPECT_NE(log.lines[0].second.find(path + ": expected a JSON list"), std::string::npos) << log.All();
+        EXPECT_FALSE(script.LoadFile(path)) << text;
+        ASSERT_EQ(log.lines.size(), 1u) << text;
+        EXPECT_NE(log.lines[0].second.find(path + message), std::string::npos) << log.All();
     }
     log.lines.clear();
     EXPECT_FALSE(script.LoadFile(files.File("missing.json")));

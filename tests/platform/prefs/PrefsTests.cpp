@@ -21,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
@@ -246,6 +248,9 @@ struct BrokenCase {
     const char* name;
     std::string bytes;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenCase>, protected PrefsFixture {
 protected:

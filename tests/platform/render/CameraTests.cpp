@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 using namespace platform;
@@ -31,6 +33,9 @@ struct ViewportCase {
     Rect pixels;
     float aspect;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const ViewportCase& c, std::ostream* out) { *out << c.name; }
 
 class CameraViewport : public ::testing::TestWithParam<ViewportCase> {};
 

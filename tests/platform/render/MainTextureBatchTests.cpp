@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace platform;
 using testing_support::RenderTestScene;
 
@@ -19,6 +21,9 @@ struct TextureCase {
     Vector2 offset, scale;
     bool expectTexture;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const TextureCase& c, std::ostream* out) { *out << c.name; }
 
 class MainTextureScene : public ::testing::Test {
 protected:

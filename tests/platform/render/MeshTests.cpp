@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <functional>
 
@@ -23,6 +25,9 @@ struct ShapeCase {
     std::function<std::unique_ptr<Mesh>()> make;
     Vector3 size;  // of the bounds, centred on the origin
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
 
 class BuiltinMesh : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -106,6 +111,9 @@ struct BadGeometry {
     std::vector<uint32_t> indices;
     const char* message;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const BadGeometry& c, std::ostream* out) { *out << c.name; }
 
 class MeshGeometry : public ::testing::TestWithParam<BadGeometry> {};
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using namespace platform;
@@ -61,6 +63,9 @@ struct HiddenCase {
     const char* name;
     std::function<void(MeshRenderer&, Camera&)> change;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const HiddenCase& c, std::ostream* out) { *out << c.name; }
 
 class HiddenRenderer : public ::testing::TestWithParam<HiddenCase> {};
 

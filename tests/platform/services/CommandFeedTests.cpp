@@ -44,15 +44,14 @@ TEST_F(Feed, TypedLinesRunAsTheyArriveWithoutWaiting) {
     EXPECT_EQ(feed.RunPending(out), 0) << "nothing typed yet: returns at once";
     ASSERT_EQ(write(pipeEnds[1], "Count 7\nCount", 13), 13);
     EXPECT_EQ(feed.RunPending(out), 1);
-    ASSERT_EQ(write(pipeEnds[1], " 8\n", 3), 3);
+    ASSERT_EQ(write(pipeEnds[1], " 8\nCount 9", 10), 10);
     close(pipeEnds[1]);
-    EXPECT_EQ(feed.RunPending(out), 1);
-    feed.RunPending(out);
+    EXPECT_EQ(feed.RunPending(out) + feed.RunPending(out), 2) << "the last line runs though no newline ends it";
     EXPECT_TRUE(feed.InputClosed());
     dup2(savedInput, STDIN_FILENO);
     close(savedInput);
     close(pipeEnds[0]);
-    EXPECT_EQ(Counter::seen, (std::vector<int>{7, 8}));
+    EXPECT_EQ(Counter::seen, (std::vector<int>{7, 8, 9}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/SilentAudio.h"
 #include "platform/audio/mixer/MixerClip.h"
+#include "platform/audio/mixer/QuietStderr.h"
 #include "platform/core/Log.h"
 
 #include <SDL.h>
@@ -21,6 +22,7 @@ constexpr int FIRST_CHANNELS = 32;
 constexpr int MAX_CHANNELS = 256;     // beyond this, a new sound waits for a channel to free up
 
 bool OpenDevice(std::string& error) {
+    const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

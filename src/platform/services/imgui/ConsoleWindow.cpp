@@ -72,13 +72,15 @@ void ConsoleWindow::DrawWindow() {
         return;
     }
     const float inputHeight = ImGui::GetFrameHeightWithSpacing();
-    ImGui::BeginChild("lines", ImVec2(0, -inputHeight), false, ImGuiWindowFlags_HorizontalScrollbar);
+    ImGui::BeginChild("lines", ImVec2(0, -inputHeight), false);
+    ImGui::PushTextWrapPos(0);  // a long line wraps at the window's edge instead of running off it
     for (const std::string& line : lines) {
         const bool error = line.rfind("error: ", 0) == 0;
         if (error) ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 0.45f, 0.4f, 1));
         ImGui::TextUnformatted(line.c_str());
         if (error) ImGui::PopStyleColor();
     }
+    ImGui::PopTextWrapPos();
     if (scrollToBottom) ImGui::SetScrollHereY(1);
     scrollToBottom = false;
     ImGui::EndChild();
