@@ -1,5 +1,8 @@
 #include "app/Autoplay.h"
 
+#include "app/BalanceReport.h"
+#include "app/ReportCharts.h"
+
 #include "game/GameController.h"
 #include "game/LaunchLine.h"
 #include "game/Stretcher.h"
@@ -38,6 +41,7 @@ SceneObject* FindIn(SceneObject& object, std::string_view name) {
 }
 
 const char* const UPGRADE_BUTTONS[] = {"RampUpgrade", "SpeedUpgrade", "EarningsUpgrade"};
+const char* const SKILL_NAMES[] = {"perfect", "good", "random"};  // in the order of AutoplaySkill
 
 std::string Levels() {
     const PersistableState& s = *PersistableState::Instance();
@@ -48,14 +52,20 @@ std::string Levels() {
 } // namespace
 
 std::optional<AutoplaySkill> ParseAutoplaySkill(const std::string& text) {
-    if (text == "perfect") return AutoplaySkill::Perfect;
-    if (text == "good") return AutoplaySkill::Good;
-    if (text == "random") return AutoplaySkill::Random;
+    for (size_t i = 0; i < std::size(SKILL_NAMES); ++i) {
+        if (text == SKILL_NAMES[i]) return static_cast<AutoplaySkill>(i);
+    }
     return std::nullopt;
 }
 
 Autoplay::Autoplay(platform::ScriptedInput& scripted, AutoplaySkill botSkill, int roundCount, uint64_t seed, float timeLimit)
-    : input(scripted), skill(botSkill), rounds(roundCount), roundTimeLimit(timeLimit), random(seed) {}
+    : input(scripted), skill(botSkill), rounds(roundCount), roundTimeLimit(timeLimit), random(seed), progress(roundCount),
+      skillName(SKILL_NAMES[static_cast<size_t>(botSkill)]) {}
+
+void Autoplay::ReportTo(std::string folder, bool withCharts) {
+    reportFolder = std::move(folder);
+    reportCharts = withCharts;
+}
 
 bool Autoplay::ClickObject(SceneObject& view, const char* name) {
     SceneObject* object = FindIn(view, name);
@@ -81,22 +91,10 @@ void Autoplay::WatchViews() {
     };
 }
 
-// Each round has a hub of its own; the bot learns of its launch and of its end.
-void Autoplay::WatchRound() {
-    GameController* hub = GameController::Instance();
-    if (!hub || hub == watchedHub.Get()) return;
-    watchedHub = hub;
-    hub->events.OnLaunch.Add(*hub, [shown = views](Launch launch) { shown->launch = launch; });
-    hub->events.OnRoundEnd.Add(*hub, [shown = views](RoundResult result) { shown->result = result; });
-}
-
 Autoplay::State Autoplay::AfterFrame(std::ostream& out) {
     WatchViews();
-    WatchRound();
-    if (played >= rounds && !views->reward) {
-        PrintSummary(out);
-        return State::Finished;
-    }
+    log.Watch();
+    if (played >= rounds && !views->reward) return Finish(out);
     if (platform::Time::TimeSinceStart() - roundStart > roundTimeLimit) {
         out << "autoplay: round " << played + 1 << " did not end within " << roundTimeLimit << " s of game time" << std::endl;
         return State::TimedOut;
@@ -163,19 +161,35 @@ void Autoplay::OnRewardScreen(SceneObject& screen, std::ostream& out) {
         cooldown = 20;
         return;
     }
-    const RoundResult& round = views->result;
-    totalDistance += round.distance;
-    bestDistance = std::max(bestDistance, round.distance);
     ++played;
-    out << "round " << played << ": run " << round.run << ", close " << views->launch.closeFactor << ", distance "
-        << static_cast<int>(round.distance) << ", years " << static_cast<int>(round.years * 10) / 10.0f << ", reward " << round.reward
-        << ", balance " << platform::Mathf::SaturatingAdd(PersistableState::Instance()->currency, round.reward) << ", levels " << Levels() << std::endl;
+    progress.Clear();
+    if (!log.Rows().empty()) out << RoundLine(log.Rows().back()) << std::endl;
+    progress.Show(played);
     claimed = true;
     rewardShown = false;
     ClickObject(screen, "ClaimButton");
 }
 
 void Autoplay::PrintSummary(std::ostream& out) const {
+    float totalDistance = 0, bestDistance = 0;
+    for (const RoundRow& row : log.Rows()) {
+        totalDistance += row.result.distance;
+        bestDistance = std::max(bestDistance, row.result.distance);
+    }
     out << "autoplay: " << played << " rounds, mean distance " << static_cast<int>(played ? totalDistance / played : 0) << ", best "
         << static_cast<int>(bestDistance) << ", balance " << PersistableState::Instance()->currency << ", levels " << Levels() << std::endl;
+}
+
+Autoplay::State Autoplay::Finish(std::ostream& out) {
+    progress.Clear();
+    PrintSummary(out);
+    if (reportFolder.empty()) return State::Finished;
+    std::string error;
+    if (!WriteBalanceReport(reportFolder, log.Rows(), skillName, error)) {
+        out << "report: " << error << std::endl;
+        return State::ReportFailed;
+    }
+    out << "report: " << reportFolder << "/rounds.csv and " << reportFolder << "/summary.txt" << std::endl;
+    if (reportCharts) DrawReportCharts(reportFolder);
+    return State::Finished;
 }

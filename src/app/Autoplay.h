@@ -2,8 +2,10 @@
 // A bot that plays whole rounds through the scripted input, as a player would: on the start
 // screen it buys the cheapest affordable upgrade until none is affordable and presses start; in
 // the run it taps when the stretcher's line will be in the zone its skill aims for; on the reward
-// screen it notes the round and claims. It is called after every frame.
-#include "game/RoundEvents.h"
+// screen it notes the round and claims. It is called after every frame. A long run shows its
+// progress on standard error when that is a terminal; ReportTo adds the balance report.
+#include "app/ProgressBar.h"
+#include "app/RoundLog.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/input/ScriptedInput.h"
@@ -15,8 +17,6 @@
 #include <optional>
 #include <string>
 
-class GameController;
-
 namespace KorvelModules::UI {
 class UIViewController;
 }
@@ -27,24 +27,26 @@ std::optional<AutoplaySkill> ParseAutoplaySkill(const std::string& text);  // "p
 
 class Autoplay {
 public:
-    enum class State { Playing, Finished, TimedOut };
+    enum class State { Playing, Finished, TimedOut, ReportFailed };
 
     Autoplay(platform::ScriptedInput& input, AutoplaySkill skill, int rounds, uint64_t seed, float roundTimeLimit = 300);
 
     State AfterFrame(std::ostream& out);  // queues the next frame's input; prints a line per round
     int RoundsPlayed() const { return played; }
+    const RoundLog& Rounds() const { return log; }
+    // Once the rounds are played, writes the balance report into `folder` (which exists), and its
+    // charts too when asked (ReportCharts.h).
+    void ReportTo(std::string folder, bool withCharts);
 
 private:
-    // The screens the bot acts on, as the view controller shows them, and how the round went, as
-    // the round hub tells it. Shared with the handlers, which may outlive the bot.
+    // The screens the bot acts on, as the view controller shows them. Shared with the handlers,
+    // which may outlive the bot.
     struct Watched {
         platform::Ref<platform::SceneObject> start, reward;
-        Launch launch;
-        RoundResult result;
     };
 
     void WatchViews();
-    void WatchRound();
+    State Finish(std::ostream& out);
     void OnStartScreen(platform::SceneObject& view);
     void OnRun();
     void OnRewardScreen(platform::SceneObject& view, std::ostream& out);
@@ -64,8 +66,10 @@ private:
     double roundStart = 0;
     bool claimed = false;
     bool rewardShown = false;
-    float totalDistance = 0, bestDistance = 0;
     std::shared_ptr<Watched> views = std::make_shared<Watched>();
     platform::Ref<KorvelModules::UI::UIViewController> watchedController;
-    platform::Ref<GameController> watchedHub;
+    RoundLog log;
+    ProgressBar progress;
+    std::string skillName, reportFolder;
+    bool reportCharts = false;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWidth, int screenHeight) {
     platform::EngineOptions engineOptions;
@@ -39,6 +40,15 @@ std::string SceneList(const std::vector<std::string>& scenes) {
     return list.empty() ? "(none)" : list;
 }
 
+// Made before the rounds are played, so a folder that cannot be written is known at once.
+bool MakeReportFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error) return true;
+    std::fprintf(stderr, "lifespan: cannot make the report folder %s: %s\n", folder.c_str(), error.message().c_str());
+    return false;
+}
+
 } // namespace
 
 std::optional<int> AutoplayExitStatus(Autoplay::State state) {
@@ -46,11 +56,19 @@ std::optional<int> AutoplayExitStatus(Autoplay::State state) {
     case Autoplay::State::Playing: return std::nullopt;
     case Autoplay::State::Finished: return 0;
     case Autoplay::State::TimedOut: return 1;
+    case Autoplay::State::ReportFailed: return 1;
     }
     return std::nullopt;
 }
 
+void MakeAutoplay(std::optional<Autoplay>& bot, platform::Engine& engine, const AppOptions& options) {
+    if (!options.autoplay) return;
+    bot.emplace(engine.script, *ParseAutoplaySkill(options.skill), *options.autoplay, options.seed);
+    if (!options.reportDir.empty()) bot->ReportTo(options.reportDir, true);
+}
+
 std::optional<int> StartGame(platform::Engine& engine, const AppOptions& options) {
+    if (!options.reportDir.empty() && !MakeReportFolder(options.reportDir)) return 2;
     // The loader has named each fault in a line of its own.
     if (!options.inputScript.empty() && !platform::LoadInputScript(options.inputScript, engine.script)) return 2;
     if (options.scene.empty()) return engine.StartScene(0) ? std::nullopt : std::optional<int>(1);

@@ -41,7 +41,7 @@ int RunHeadless(const AppOptions& options) {
     if (std::optional<int> stop = StartGame(engine, options)) return *stop;
     platform::CommandFeed feed(options.exec, options.console);
     std::optional<Autoplay> bot;
-    if (options.autoplay) bot.emplace(engine.script, *ParseAutoplaySkill(options.skill), *options.autoplay, options.seed);
+    MakeAutoplay(bot, engine, options);
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         engine.runtime.StepFixed();
         if (std::optional<int> stop = AfterFrame(engine, feed, bot)) return *stop;

@@ -35,7 +35,7 @@ public:
         engine.SetAudio(platform::OpenMixerAudio());
         engine.SetHaptics(platform::OpenSdlHaptics());
         ConfigureServices(engine, opts);
-        if (opts.autoplay) bot.emplace(engine.script, *ParseAutoplaySkill(opts.skill), *opts.autoplay, opts.seed);
+        MakeAutoplay(bot, engine, opts);
     }
 
     int Run() {

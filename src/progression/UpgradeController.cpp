@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 LIFESPAN_REGISTER_COMPONENT_ORDERED(UpgradeController, 100)
 
@@ -116,14 +117,15 @@ float UpgradeController::GetRampHeight() const {
     return 100.0f * platform::Mathf::Clamp01(fraction);
 }
 
-float UpgradeController::GetIncomeAsFloat(float distance) const {
-    float factor = 0.05f;
-    if (distance > 29500) factor = 2.0f;
-    else if (distance > 9500) factor = 1.5f;
-    else if (distance > 4400) factor = 0.4f;
-    else if (distance > 500) factor = 0.1f;
-    return factor * distance;
+int UpgradeController::IncomeBandIndex(float distance) {
+    constexpr int last = static_cast<int>(std::size(INCOME_BANDS)) - 1;
+    for (int i = 0; i < last; ++i) {
+        if (distance > INCOME_BANDS[i].above) return i;
+    }
+    return last;
 }
+
+float UpgradeController::GetIncomeAsFloat(float distance) const { return INCOME_BANDS[IncomeBandIndex(distance)].factor * distance; }
 
 int UpgradeController::GetIncome(float distance) const {
     const int earned = platform::Mathf::RoundToInt(GetIncomeAsFloat(distance));

@@ -7,9 +7,18 @@
 #include "platform/core/Ref.h"
 #include "progression/UpgradeDatabase.h"
 
+// A band of the income rule: a distance above `above` (and not above the band before it) earns
+// `factor` times the whole distance. Listed from the top down; the last band takes the rest.
+struct IncomeBand {
+    float above;
+    float factor;
+};
+
 class UpgradeController final : public platform::Behaviour {
     LIFESPAN_TYPE(UpgradeController)
 public:
+    static constexpr IncomeBand INCOME_BANDS[] = {{29500, 2.0f}, {9500, 1.5f}, {4400, 0.4f}, {500, 0.1f}, {0, 0.05f}};
+    static int IncomeBandIndex(float distance);  // into INCOME_BANDS
     static UpgradeController* Instance() { return instance.Get(); }
 
     platform::Ref<UpgradeDatabase> upgradeDatabase;
