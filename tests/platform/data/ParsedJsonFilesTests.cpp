@@ -36,7 +36,7 @@ TEST_F(ParsedFiles, BrokenAndMissingFilesSayWhyEveryTimeUntilMended) {
     Write(R"({"a": )");
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(ParsedJsonFiles::Get(path, problem));
-        EXPECT_EQ(problem, "is not valid JSON");
+        EXPECT_EQ(problem.rfind("is not valid JSON: line 1, column 7: syntax error", 0), 0u) << problem;
     }
     Write(R"({"a": 3})");
     ASSERT_TRUE(ParsedJsonFiles::Get(path, problem));

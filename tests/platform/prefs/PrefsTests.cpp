@@ -311,6 +311,9 @@ struct BadValueCase {
     const char* value;  // as written in the file
 };
 
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const BadValueCase& c, std::ostream* out) { *out << c.name; }
+
 class BadValueTest : public ::testing::TestWithParam<BadValueCase>, protected PrefsFixture {
 protected:
     void SetUp() override { Open(); }

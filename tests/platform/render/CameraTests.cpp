@@ -70,11 +70,17 @@ TEST(CameraPoints, ScreenAndViewportPointsConvertWithinASubViewport) {
 }
 
 // Cameras turned several ways, so that a mistake in handedness or in the order of rotations shows.
-class CameraRays : public ::testing::TestWithParam<Vector3> {};
+// Shown as Euler angles where GoogleTest lists the cases.
+struct Turn {
+    Vector3 euler;
+};
+void PrintTo(const Turn& turn, std::ostream* out) { *out << "(" << turn.euler.x << ", " << turn.euler.y << ", " << turn.euler.z << ")"; }
+
+class CameraRays : public ::testing::TestWithParam<Turn> {};
 
 TEST_P(CameraRays, CentreRayIsTheForwardDirectionFromTheNearPlane) {
     RenderTestScene scene;
-    Camera& camera = scene.AddCamera({1, 2, 3}, GetParam());
+    Camera& camera = scene.AddCamera({1, 2, 3}, GetParam().euler);
     const Transform& t = camera.GetTransform();
     const Ray ray = camera.ScreenPointToRay({Screen::Width() * 0.5f, Screen::Height() * 0.5f, 0});
     EXPECT_TRUE(Near(ray.direction, t.Forward(), 1e-4f));
@@ -83,7 +89,7 @@ TEST_P(CameraRays, CentreRayIsTheForwardDirectionFromTheNearPlane) {
 
 TEST_P(CameraRays, CornerRaysPassThroughTheFrustumCorners) {
     RenderTestScene scene(540, 960);
-    Camera& camera = scene.AddCamera({-4, 1, 2}, GetParam());
+    Camera& camera = scene.AddCamera({-4, 1, 2}, GetParam().euler);
     const Transform& t = camera.GetTransform();
     const float distance = 10, halfHeight = distance * std::tan(camera.fieldOfView * 0.5f * Mathf::Deg2Rad);
     const float halfWidth = halfHeight * camera.Aspect();
@@ -103,7 +109,7 @@ TEST_P(CameraRays, CornerRaysPassThroughTheFrustumCorners) {
 
 TEST_P(CameraRays, WorldToScreenUndoesTheRay) {
     RenderTestScene scene;
-    Camera& camera = scene.AddCamera({0, 5, -5}, GetParam());
+    Camera& camera = scene.AddCamera({0, 5, -5}, GetParam().euler);
     const Vector3 screen{100, 700, 0};
     const Ray ray = camera.ScreenPointToRay(screen);
     const Vector3 back = camera.WorldToScreenPoint(ray.GetPoint(12));
@@ -112,8 +118,8 @@ TEST_P(CameraRays, WorldToScreenUndoesTheRay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, CameraRays,
-                         ::testing::Values(Vector3{0, 0, 0}, Vector3{20, 0, 0}, Vector3{0, 90, 0}, Vector3{-30, 135, 0},
-                                           Vector3{10, -60, 25}));
+                         ::testing::Values(Turn{{0, 0, 0}}, Turn{{20, 0, 0}}, Turn{{0, 90, 0}}, Turn{{-30, 135, 0}},
+                                           Turn{{10, -60, 25}}));
 
 TEST(CameraProjection, KnownPointLandsWhereThePerspectiveSaysAndOnTheRightSide) {
     RenderTestScene scene(500, 500);
