@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/render2d/Draw2D.h"
 #include "platform/render2d/Draw2DMesh.h"
 
@@ -257,6 +259,9 @@ struct OutOfPageCase {
     TextureFilter filter;
     Rect uv;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const OutOfPageCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureOutOfThePage : public Draw2DMeshTest, public ::testing::WithParamInterface<OutOfPageCase> {};
 

@@ -3,6 +3,8 @@
 // stale or of another font.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/data/DataFolder.h"
 #include "platform/render2d/FontAtlasFile.h"
 #include "platform/render2d/FontSet.h"
@@ -52,6 +54,9 @@ struct BrokenCase {
     const char* name;
     std::function<void(std::string&)> damage;
 };
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
 class BrokenAtlasFile : public ::testing::TestWithParam<BrokenCase> {};
 
