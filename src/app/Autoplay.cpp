@@ -10,7 +10,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/math/Mathf.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/RectTransform.h"
 #include "progression/PersistableState.h"
