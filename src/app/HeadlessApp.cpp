@@ -2,6 +2,7 @@
 
 #include "app/GameStart.h"
 #include "app/Autoplay.h"
+#include "app/SessionTools.h"
 #include "platform/render2d/Draw2D.h"
 #include "platform/render/NullRenderDevice.h"
 #include "platform/render/SceneRenderer.h"
@@ -22,9 +23,19 @@ std::optional<int> AfterFrame(platform::Engine& engine, platform::CommandFeed& f
     return inputEnded ? std::optional<int>(0) : std::nullopt;
 }
 
+int PlayFrames(platform::Engine& engine, const AppOptions& options, SessionTools& session, std::optional<Autoplay>& bot) {
+    platform::CommandFeed feed(options.exec, options.console);
+    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
+        engine.runtime.Step(session.FrameTime(engine, engine.runtime.Options().fixedDeltaTime));
+        session.AfterFrame(engine, std::cout);
+        if (std::optional<int> stop = AfterFrame(engine, feed, bot)) return *stop;
+    }
+    return bot ? 1 : 0;  // the bot had not finished when the frames ran out
+}
+
 } // namespace
 
-int RunHeadless(const AppOptions& options) {
+int RunHeadless(const AppOptions& options, SessionTools& session) {
     // The frame is the window's minus GL: the null device still has the scene walked, culled and
     // batched and the UI put in its 2D list, so a headless run goes through the same code. The
     // autoplay bot looks at no picture, so its rounds skip drawing and run as fast as the logic.
@@ -38,13 +49,9 @@ int RunHeadless(const AppOptions& options) {
     }
     platform::InstallUi(engine.runtime);
     ConfigureServices(engine, options);
+    session.Attach(engine);
     if (std::optional<int> stop = StartGame(engine, options)) return *stop;
-    platform::CommandFeed feed(options.exec, options.console);
     std::optional<Autoplay> bot;
     MakeAutoplay(bot, engine, options);
-    for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        engine.runtime.StepFixed();
-        if (std::optional<int> stop = AfterFrame(engine, feed, bot)) return *stop;
-    }
-    return bot ? 1 : 0;  // the bot had not finished when the frames ran out
+    return session.Finish(engine, PlayFrames(engine, options, session, bot), std::cout);
 }

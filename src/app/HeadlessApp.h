@@ -4,4 +4,6 @@
 // and put in its 2D list, every frame).
 #include "app/CommandLine.h"
 
-int RunHeadless(const AppOptions& options);  // the process exit status
+class SessionTools;
+
+int RunHeadless(const AppOptions& options, SessionTools& session);  // the process exit status

@@ -3,6 +3,7 @@
 #include "app/FrameClock.h"
 #include "app/GameStart.h"
 #include "app/Autoplay.h"
+#include "app/SessionTools.h"
 #include "platform/audio/mixer/MixerAudio.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -26,8 +27,8 @@ namespace {
 // The loop of one windowed run; made once the window and its context exist.
 class WindowedRun {
 public:
-    WindowedRun(const AppOptions& opts, platform::SdlWindow& win)
-        : options(opts), window(win),
+    WindowedRun(const AppOptions& opts, platform::SdlWindow& win, SessionTools& tools)
+        : options(opts), window(win), session(tools),
           engine(EngineOptionsFor(opts, platform::Screen::SurfaceWidth(), platform::Screen::SurfaceHeight())), renderer(device) {
         engine.runtime.render = [this] { renderer.RenderFrame(); };
         renderer.drawOverlay = [this] { DrawOverlay(); };
@@ -36,9 +37,13 @@ public:
         engine.SetHaptics(platform::OpenSdlHaptics());
         ConfigureServices(engine, opts);
         MakeAutoplay(bot, engine, opts);
+        session.Attach(engine);
     }
 
-    int Run() {
+    int Run() { return session.Finish(engine, PlayFrames(), std::cout); }
+
+private:
+    int PlayFrames() {
         if (!device.Valid()) return 1;
         if (std::optional<int> stop = StartGame(engine, options)) return *stop;
         // A screenshot alone is of the first frame; with a bot, of its last (see BotStop).
@@ -47,6 +52,8 @@ public:
             if (!PumpEvents()) return 0;
             engine.runtime.Step(FrameTime());
             feed.RunPending(std::cout);
+            console.RunTyped();
+            session.AfterFrame(engine, std::cout);
             if (std::optional<int> stop = BotStop()) return *stop;
             platform::ApplySdlCursor(engine.input);
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
@@ -57,7 +64,6 @@ public:
         return 0;
     }
 
-private:
     // Once the bot stops, its last frame is still the picture a --screenshot asks for.
     std::optional<int> BotStop() {
         const std::optional<int> status = bot ? AutoplayExitStatus(bot->AfterFrame(std::cout)) : std::nullopt;
@@ -68,14 +74,15 @@ private:
     // --fixed-step makes a windowed run repeat exactly (screenshots); the clock still paces it.
     float FrameTime() {
         const float real = clock.NextDelta();
-        return options.fixedStep ? engine.runtime.Options().fixedDeltaTime : real;
+        return session.FrameTime(engine, options.fixedStep ? engine.runtime.Options().fixedDeltaTime : real);
     }
 
-    // Every waiting event: a resize updates the screen, input goes to the engine's queue.
+    // Every waiting event: a resize updates the screen, input goes to the engine's queue (not in a
+    // replay, which plays the recorded input alone; the console still opens there).
     bool PumpEvents() {
         const platform::ScreenMapping mapping = window.Mapping();
         return window.PumpEvents([&](const SDL_Event& event) {
-            if (!console.HandleEvent(event)) platform::TranslateSdlEvent(event, mapping, engine.inputQueue);
+            if (!console.HandleEvent(event) && session.TakesPlayerInput()) platform::TranslateSdlEvent(event, mapping, engine.inputQueue);
         });
     }
 
@@ -94,6 +101,7 @@ private:
 
     const AppOptions& options;
     platform::SdlWindow& window;
+    SessionTools& session;
     platform::Engine engine;
     platform::GlRenderDevice device;
     platform::SceneRenderer renderer;
@@ -107,9 +115,9 @@ private:
 
 } // namespace
 
-int RunWindowed(const AppOptions& options) {
+int RunWindowed(const AppOptions& options, SessionTools& session) {
     platform::SdlWindow window;
     if (!window.Open({.title = "Lifespan", .width = options.width, .height = options.height})) return 1;
-    WindowedRun run(options, window);
+    WindowedRun run(options, window, session);
     return run.Run();
 }

@@ -3,4 +3,6 @@
 // screenshot of the last frame (--screenshot FILE --frames N).
 #include "app/CommandLine.h"
 
-int RunWindowed(const AppOptions& options);  // the process exit status
+class SessionTools;
+
+int RunWindowed(const AppOptions& options, SessionTools& session);  // the process exit status

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
 #include "app/HeadlessApp.h"
+#include "app/SessionTools.h"
 #include "app/WindowedApp.h"
 
 #include <cstdio>
@@ -20,5 +21,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (parsed.options.version) return PrintVersion(parsed.options);
-    return parsed.options.headless ? RunHeadless(parsed.options) : RunWindowed(parsed.options);
+    AppOptions options = parsed.options;
+    SessionTools session;
+    if (std::optional<int> stop = session.Prepare(options)) return *stop;
+    return options.headless ? RunHeadless(options, session) : RunWindowed(options, session);
 }

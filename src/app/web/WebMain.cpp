@@ -49,6 +49,8 @@ std::string DesktopOnlyOption(const AppOptions& options) {
     if (!options.inputScript.empty()) return "--input";
     if (!options.dataDir.empty()) return "--assets";
     if (!options.userDir.empty()) return "--data-dir";
+    if (!options.recordFile.empty()) return "--record";
+    if (!options.replayFile.empty()) return "--replay";
     if (!options.exec.empty()) return "--exec";
     return {};
 }

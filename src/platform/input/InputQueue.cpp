@@ -9,7 +9,10 @@ namespace platform {
 void InputQueue::Push(InputEvent event) { events.push_back(std::move(event)); }
 
 void InputQueue::DrainInto(InputState& state) {
-    for (const InputEvent& event : events) state.Apply(event);
+    for (const InputEvent& event : events) {
+        if (onApply) onApply(event);
+        state.Apply(event);
+    }
     events.clear();
 }
 

@@ -172,6 +172,7 @@ ConsoleResult DeveloperConsole::Execute(std::string_view line) {
         }
     }
     command->run(values);
+    if (onRun) onRun(line);
     return {true, Shown(line)};
 }
 

@@ -73,6 +73,8 @@ public:
     const std::vector<ConsoleCommand>& Commands() const { return commands; }
     const ConsoleCommand* Find(std::string_view name) const;
 
+    std::function<void(std::string_view line)> onRun;  // each line whose command ran (a session recording)
+
 private:
     std::vector<ConsoleCommand> commands;
 };

@@ -53,6 +53,12 @@ void ConsoleWindow::Run(const std::string& line) {
     scrollToBottom = true;
 }
 
+void ConsoleWindow::RunTyped() {
+    std::vector<std::string> lines;
+    lines.swap(typed);
+    for (const std::string& line : lines) Run(line);
+}
+
 void ConsoleWindow::Draw() {
     if (!open) return;
     ImGui_ImplOpenGL3_NewFrame();
@@ -94,7 +100,7 @@ void ConsoleWindow::DrawInput() {
     if (focusInput) ImGui::SetKeyboardFocusHere();
     focusInput = false;
     if (ImGui::InputText("##command", input, sizeof input, flags, &ConsoleWindow::OnInputEvent, this)) {
-        if (input[0]) Run(input);
+        if (input[0]) typed.emplace_back(input);
         input[0] = 0;
         focusInput = true;
     }

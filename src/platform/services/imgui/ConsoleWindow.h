@@ -27,6 +27,9 @@ public:
     void SetOpen(bool value) { open = value; focusInput = value; }
 
     void Run(const std::string& line);  // runs a line as if typed
+    // Runs the lines typed since the last call. The app calls it between frames, where the
+    // commands of --exec and standard input run too, so a recorded session replays them alike.
+    void RunTyped();
     const std::vector<std::string>& Lines() const { return lines; }
 
 private:
@@ -40,6 +43,7 @@ private:
     char input[256] = {};
     std::vector<std::string> lines;
     std::vector<std::string> history;
+    std::vector<std::string> typed;
     int historyPosition = -1;  // -1: a new line
 };
 
