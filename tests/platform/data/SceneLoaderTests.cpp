@@ -196,6 +196,7 @@ TEST_F(Loading, BadDataGetsOneMessageNamingFileAndPathAndAFallback) {
         {R"({"objects": [{"children": [{"components": [{"type": "Sample", "speed": "x"}]}]}, {"colour": 2}]})", "objects[1].colour: unknown key"},
         {R"({"objects": [ {"name": "A"}, )", "is not valid JSON: line 1, column 30: syntax error while parsing value - unexpected end of input"},
         {"{\n  \"objects\": [\n    {\"name\": \"A\",}\n  ]\n}", "is not valid JSON: line 3, column 18: syntax error while parsing object key"},
+        {R"({"objects": [], "n": 1e99999})", "is not valid JSON: number overflow parsing '1e99999'"},
     };
     for (const BadCase& c : cases) {
         log.lines.clear();
