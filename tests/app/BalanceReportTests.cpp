@@ -95,7 +95,7 @@ TEST(BalanceReport, TheBotsRowsAreTheRoundsItPrintedAndItsReportHoldsThem) {
     for (const RoundRow& row : rows) EXPECT_NE(out.str().find(RoundLine(row) + "\n"), std::string::npos) << out.str();
     EXPECT_EQ(rows[1].result.run, 2);
     EXPECT_EQ(rows[1].balance, PersistableState::Instance()->currency);
-    EXPECT_EQ(rows[0].nextPrices[1], 12) << "the price of the first Speed level, from the upgrade database";
+    EXPECT_EQ(rows[0].nextPrices[1], 9) << "the price of the first Speed level, from the upgrade database";
     EXPECT_NE(Read(folder.File("rounds.csv")).find("\n2,2,perfect,1,"), std::string::npos);
     EXPECT_NE(out.str().find("report: " + folder.Path() + "/rounds.csv"), std::string::npos);
 }

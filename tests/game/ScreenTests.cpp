@@ -44,14 +44,15 @@ protected:
 
 TEST_F(Screens, UpgradeButtonsShowLevelAndPriceAndRefuseWhatCannotBeBought) {
     UpgradeButton& speed = Button("SpeedUpgrade");
+    const int price = UpgradeController::Instance()->upgradeDatabase->speedUpgradeStats.baseCost;
     EXPECT_EQ(speed.title->Text(), "Speed");
     EXPECT_EQ(speed.levelText->Text(), "Level 1");
-    EXPECT_EQ(speed.priceText->Text(), "12");
+    EXPECT_EQ(speed.priceText->Text(), std::to_string(price));
     EXPECT_FALSE(speed.GetKorvelButton()->IsActive()) << "a fresh save has no diamonds";
     ASSERT_TRUE(ClickUi(world, "SpeedUpgrade"));
     EXPECT_EQ(PersistableState::Instance()->speedUpgradeLevelIndex, 0) << "a refused press buys nothing";
 
-    PersistableState::Instance()->currency = 12;  // exactly the price
+    PersistableState::Instance()->currency = price;  // exactly the price
     world.Step();
     EXPECT_TRUE(speed.GetKorvelButton()->IsActive());
     ASSERT_TRUE(ClickUi(world, "SpeedUpgrade"));

@@ -1,5 +1,5 @@
 // The far end of the track, in a window on the real game data: a player whose upgrades are all
-// at their limit launches perfectly and, 1290 frames in, flies over the last age segment at about
+// at their limit launches perfectly and, 1080 frames in, flies over the last age segment at about
 // 7.4 k. The segment's pale band lies a hair above the ground pieces; it must read whole under
 // the baby, with no ground showing through it.
 #include "backends/render/GameRun.h"
@@ -21,7 +21,7 @@ TEST(FarTrack, TheLastSegmentsBandIsWholeUnderTheBabyAtSevenThousand) {
                                R"(\"speedUpgradeLevelIndex\":28,\"earningsUpgradeLevelIndex\":25,\"totalNumberOfThrows\":50}"})");
     const std::string file = folder.File("far.png");
     const testing_support::GameRun run = testing_support::RunGame(
-        "--assets " LIFESPAN_GAME_DATA " --fixed-step --autoplay 1 --skill perfect --frames 1290 --size 270x480 --data-dir " +
+        "--assets " LIFESPAN_GAME_DATA " --fixed-step --autoplay 1 --skill perfect --frames 1080 --size 270x480 --data-dir " +
         folder.Path() + " --screenshot " + file);
     testing_support::Picture picture;
     ASSERT_TRUE(picture.Load(file)) << run.output;
