@@ -141,8 +141,9 @@ void Stretcher::ToggleSpeedLinesIfPossible() {
 
 void Stretcher::LaunchBaby(int closeFactor) {
     GameController& hub = *GameController::Instance();
+    if (!hub.player) return;  // data that lost the baby (its file said so): nothing to launch
     hub.player->GetSceneObject().SetActive(true);
-    hub.player->GetTransform().SetPosition(babySpawnTransform->Position());
+    if (babySpawnTransform) hub.player->GetTransform().SetPosition(babySpawnTransform->Position());
     hub.player->StartFlying(closeFactor);
     StartRoutine(WaitToReparentCamera());
     hub.events.OnLaunch.Invoke(hub.player->GetLaunch());
@@ -151,5 +152,7 @@ void Stretcher::LaunchBaby(int closeFactor) {
 platform::Routine Stretcher::WaitToReparentCamera() {
     co_await Wait::Seconds(0.3f);
     GameController& hub = *GameController::Instance();
-    hub.cameraFollower->ReparentAndFollow(2, &hub.player->GetSceneObject(), hub.player->cameraTransform.Get());
+    if (hub.cameraFollower && hub.player) {
+        hub.cameraFollower->ReparentAndFollow(2, &hub.player->GetSceneObject(), hub.player->cameraTransform.Get());
+    }
 }

@@ -103,11 +103,12 @@ void LevelView::Update() {
     const Player& baby = *flying;
     const platform::Vector3 p = baby.GetTransform().LocalPosition();
     const float time = platform::Time::TimeSinceStart() - startTime, speed = baby.SpeedV().z, years = baby.GetYearsTraveled();
-    distanceShown.Show(*distanceText, DistanceKey(p.z), [&p] { return DistanceText(p.z); });
-    timeShown.Show(*timeText, Tenths(time), [time] { return "Time: " + OneDecimal(time) + " s"; });
-    speedShown.Show(*speedText, Tenths(speed), [speed] { return "Speed: " + OneDecimal(speed); });
-    heightShown.Show(*heightText, Tenths(p.y), [&p] { return "Height: " + OneDecimal(p.y); });
-    yearsShown.Show(*yearsText, DistanceLine::YearsKey(years), [years] { return DistanceLine::YearsText(years); });
+    // A label that the data lost (its file said so) is left out; the others go on.
+    if (distanceText) distanceShown.Show(*distanceText, DistanceKey(p.z), [&p] { return DistanceText(p.z); });
+    if (timeText) timeShown.Show(*timeText, Tenths(time), [time] { return "Time: " + OneDecimal(time) + " s"; });
+    if (speedText) speedShown.Show(*speedText, Tenths(speed), [speed] { return "Speed: " + OneDecimal(speed); });
+    if (heightText) heightShown.Show(*heightText, Tenths(p.y), [&p] { return "Height: " + OneDecimal(p.y); });
+    if (yearsText) yearsShown.Show(*yearsText, DistanceLine::YearsKey(years), [years] { return DistanceLine::YearsText(years); });
 }
 
 void LevelView::HideReadyGoText() {

@@ -79,7 +79,8 @@ TEST(DamagedData, AScreenOrServiceThatLacksAPieceStillEndsTheRoundWithItsRewardS
     const std::pair<const char*, const char*> damages[] = {{"templates/ClaimButton.json", ""}, {"templates/StartButton.json", ""},
                                                           {"assets/UpgradeDatabase.json", ""}, {"templates/WomanLook.json", ""},
                                                           {"templates/CurrencyBar.json", "balance"},
-                                                          {"templates/StartView.json", "rampLevel"}};
+                                                          {"templates/StartView.json", "rampLevel"},
+                                                          {"templates/LevelView.json", "distanceText"}};
     for (const auto& [file, id] : damages) {
         SCOPED_TRACE(file);
         DataCopy data(file, id);
