@@ -146,6 +146,7 @@ int Autoplay::TargetCloseFactor() {
 void Autoplay::OnRun() {
     Stretcher* stretcher = GameController::Instance()->stretcher.Get();
     if (tapped || target <= 0 || !stretcher || !stretcher->isRunning || stretcher->speedV.Magnitude() <= 0) return;
+    if (!stretcher->stretcherLine || !stretcher->launchLine) return;  // damaged data: nothing to aim at
     const platform::Vector3 ahead = stretcher->stretcherLine->GetTransform().Position() +
                                     platform::Vector3::Forward() * (stretcher->speed * platform::Time::DeltaTime());
     if (stretcher->launchLine->GetCloseFactor(ahead) != target) return;

@@ -86,6 +86,7 @@ platform::Routine Stretcher::MoveOntoStrecther() {
 }
 
 platform::Routine Stretcher::ShowStretcherLine() {
+    if (!stretcherLine) co_return;
     stretcherLine->GetSceneObject().SetActive(true);
     platform::Material* material = stretcherLine->material.Get();
     if (!material) co_return;
@@ -105,6 +106,7 @@ void Stretcher::UpdateTick() {
         UpdatePositionOnSpline();
         ToggleSpeedLinesIfPossible();
     }
+    if (!stretcherLine || !launchLine) return;  // data that lost them (its file said so): no launch to judge
     const Vector3 line = stretcherLine->GetTransform().Position();
     const int c = launchLine->GetCloseFactor(line);
     SetLineColor(c == 1 ? stretcherLinePerfectColor : stretcherLineStartColor);

@@ -127,6 +127,7 @@ void LevelView::AnimateGoText() {
 }
 
 void LevelView::AnimateFeedBackText(const std::string& text) {
+    if (!feedBackText) return;  // lost by the data, as its file said
     feedBackText->SetText(text);
     StartRoutine(AnimateText(0.15f, feedBackText));
 }
