@@ -133,7 +133,7 @@ void Player::UpdateTick() {
     t.SetLocalPosition(p);
     speedV.z = std::clamp(speedV.z, 0.0f, maxSpeed);                                          // 6
     if (isSpinning) {                                                                         // 7
-        pivot->GetTransform().SetLocalRotation(pivot->GetTransform().LocalRotation() * Quaternion::Euler(spinSpeed * dt, 0, 0));
+        if (pivot) pivot->GetTransform().SetLocalRotation(pivot->GetTransform().LocalRotation() * Quaternion::Euler(spinSpeed * dt, 0, 0));
     } else {
         SetRotation();
     }

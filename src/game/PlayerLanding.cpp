@@ -27,6 +27,7 @@ void Player::OnTriggerEnter(platform::Collider& other) {
 }
 
 void Player::EnterCarriage() {
+    if (!babyCarriage || !pivot) return;  // data that lost them (its file said so): the ground ends the flight
     Events().OnCarriageCatch.Invoke();
     babyCarriage->PlaceInCarriage();
     FireOnLook("FallStill");

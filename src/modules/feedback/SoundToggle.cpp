@@ -16,7 +16,7 @@ void SoundToggle::Fields(platform::FieldVisitor& f) {
 }
 
 void SoundToggle::Start() {
-    if (!SoundController::Instance()) {
+    if (!SoundController::Instance() || !toggleButton) {  // no button: its data lost it, as its file said
         GetSceneObject().SetActive(false);
         return;
     }

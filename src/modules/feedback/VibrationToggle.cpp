@@ -17,7 +17,7 @@ void VibrationToggle::Fields(platform::FieldVisitor& f) {
 
 void VibrationToggle::Start() {
     VibrationController* controller = VibrationController::Instance();
-    if (!controller || !controller->IsVibrationsSupported()) {
+    if (!controller || !controller->IsVibrationsSupported() || !toggleButton) {
         GetSceneObject().SetActive(false);
         return;
     }
