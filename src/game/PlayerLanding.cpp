@@ -57,7 +57,7 @@ void Player::TouchGround() {
 
 void Player::LandOnGround() {
     FireOnLook("FallStill");
-    pivot->GetTransform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+    if (pivot) pivot->GetTransform().SetLocalRotation(Quaternion::Euler(90, 0, 0));  // data that lost it (its file said so) lies as it is
     const Vector3 p = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({p.x, 0.1f, p.z});
     isSpinning = false;
@@ -92,6 +92,8 @@ platform::Routine Player::WaitAndShowLevelEndedView(bool showLandAnimation) {
     if (showLandAnimation) {
         const Vector3 p = GetTransform().LocalPosition();
         GetTransform().SetLocalPosition({p.x, 0.1f, p.z});
+    }
+    if (showLandAnimation && pivot && currentAgeState) {  // a look that data lost shows no landing pose
         const Vector3 pivotPosition = pivot->GetTransform().LocalPosition();
         pivot->GetTransform().SetLocalPosition({pivotPosition.x, currentAgeState->GetTransform().LocalPosition().z, pivotPosition.z});
         FireOnLook("Land");

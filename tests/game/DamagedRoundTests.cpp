@@ -80,7 +80,8 @@ TEST(DamagedData, AScreenOrServiceThatLacksAPieceStillEndsTheRoundWithItsRewardS
                                                           {"assets/UpgradeDatabase.json", ""}, {"templates/WomanLook.json", ""},
                                                           {"templates/CurrencyBar.json", "balance"},
                                                           {"templates/StartView.json", "rampLevel"},
-                                                          {"templates/LevelView.json", "distanceText"}};
+                                                          {"templates/LevelView.json", "distanceText"},
+                                                          {"scenes/Game.json", "pivot"}};
     for (const auto& [file, id] : damages) {
         SCOPED_TRACE(file);
         DataCopy data(file, id);
