@@ -83,8 +83,10 @@ float UpgradeController::GetCurrentBaseUpgradeValue(UpgradeType upgradeType) con
 void UpgradeController::IncreaseLevelIndex(UpgradeType upgradeType) {
     PersistableState& state = *PersistableState::Instance();
     using platform::Mathf::SaturatingAdd;
-    const int total = SaturatingAdd(SaturatingAdd(SaturatingAdd(state.strengthUpgradeLevelIndex, state.speedUpgradeLevelIndex),
-                                                  state.earningsUpgradeLevelIndex), 1);
+    int total = 1;  // the level this purchase adds
+    for (const int32_t level : {state.strengthUpgradeLevelIndex, state.speedUpgradeLevelIndex, state.earningsUpgradeLevelIndex}) {
+        total = SaturatingAdd(total, level);
+    }
     EventLogger::logCustomEvent("Upgrade:Total:Level_" + EventLogger::PadNumber(total, 3));
     if (int32_t* level = LevelField(upgradeType)) {
         *level = SaturatingAdd(*level, 1);
@@ -112,7 +114,7 @@ void UpgradeController::UpdateProperties() {
 }
 
 float UpgradeController::GetRampHeight() const {
-    const int limit = GetGeneralUpgradeStats(UpgradeType::Ramp)->levelLimit;
+    const int limit = LevelLimit(UpgradeType::Ramp);
     const float fraction = limit > 0 ? static_cast<float>(GetCurrentLevelIndex(UpgradeType::Ramp)) / static_cast<float>(limit) : 0;
     return 100.0f * platform::Mathf::Clamp01(fraction);
 }
