@@ -72,7 +72,8 @@ const std::vector<OptionSpec>& Options() {
          [](AppOptions& o, const std::string& v) { o.replayFile = v; return !v.empty(); }},
         {"--report", "DIR", "with --autoplay: write rounds.csv, summary.txt and, with matplotlib, charts to DIR",
          [](AppOptions& o, const std::string& v) { o.reportDir = v; return !v.empty(); }},
-        {"--verbose", nullptr, "also log the outside services' set-up lines (session recording)",
+        {"--verbose", nullptr,
+         "also log the outside services' set-up lines (session recording) and, in a window, the CPU time to the game's first frame",
          [](AppOptions& o, const std::string&) { return o.verbose = true; }},
         {"--version", nullptr, "print the version text and exit", [](AppOptions& o, const std::string&) { return o.version = true; }},
     };

@@ -4,6 +4,7 @@
 #include "app/GameStart.h"
 #include "app/Autoplay.h"
 #include "app/SessionTools.h"
+#include "app/StartupReport.h"
 #include "platform/audio/mixer/MixerAudio.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -50,6 +51,7 @@ private:
         const long lastFrame = options.frames ? *options.frames : (options.screenshot.empty() || bot ? -1 : 1);
         for (long frame = 1; lastFrame < 0 || frame <= lastFrame; ++frame) {
             if (!PumpEvents()) return 0;
+            startup.FrameBegins(engine.runtime.ActiveScene());
             engine.runtime.Step(FrameTime());
             feed.RunPending(std::cout);
             console.RunTyped();
@@ -58,6 +60,7 @@ private:
             platform::ApplySdlCursor(engine.input);
             if (frame == lastFrame && !options.screenshot.empty()) return SaveScreenshot();
             window.Swap();
+            startup.FrameShown(frame, [this] { window.WaitUntilDrawn(); });
             if (engine.runtime.quitRequested) return 0;
             clock.Hold(platform::Application::TargetFrameRate());
         }
@@ -111,6 +114,7 @@ private:
     platform::CommandFeed feed{options.exec, false};
     std::optional<Autoplay> bot;  // --autoplay: watch the bot play
     FrameClock clock;
+    StartupReport startup{options.verbose};
 };
 
 } // namespace

@@ -99,6 +99,28 @@ TEST(Program, TheSameSeedRepeatsTheGameAndAnotherSeedChangesIt) {
     EXPECT_FALSE(SamePicture(one, two));
 }
 
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Frame 1 is the boot scene's; the start screen is the game scene's first frame.
+TEST(Program, VerboseTellsOnceWhatTheGamesFirstFrameCost) {
+    TempDir folder;
+    const std::string arguments = "--fixed-step --frames 4 --size 90x160 --data-dir " + folder.Path();
+    const std::vector<GameRun> runs = RunGames({arguments + " --verbose", arguments});
+    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
+    const std::string line = "start-up: the first frame of Game (frame 2) was shown after ";
+    EXPECT_EQ(Occurrences(runs[0].output, line), 1u) << runs[0].output;
+    const size_t figures = runs[0].output.find(line) + line.size();
+    EXPECT_GT(std::stol(runs[0].output.substr(figures)), 0) << runs[0].output;
+    EXPECT_NE(runs[0].output.find(" ms of CPU (", figures), std::string::npos) << runs[0].output;
+    EXPECT_NE(runs[0].output.find(" MiB", figures), std::string::npos) << runs[0].output;
+    EXPECT_EQ(runs[1].status, 0) << runs[1].output;
+    EXPECT_EQ(Occurrences(runs[1].output, "start-up:"), 0u) << runs[1].output;
+}
+
 struct ExitCase {
     const char* name;
     std::string arguments;  // after --headless --data-dir DIR

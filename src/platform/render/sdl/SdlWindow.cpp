@@ -72,6 +72,8 @@ bool SdlWindow::PumpEvents(const EventSink& sink) {
 
 void SdlWindow::Swap() { SDL_GL_SwapWindow(window); }
 
+void SdlWindow::WaitUntilDrawn() { glFinish(); }
+
 int SdlWindow::DrawableWidth() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);

@@ -37,6 +37,7 @@ public:
     // (the input source) when one is given. False once the window has been asked to close.
     bool PumpEvents(const EventSink& sink = {});
     void Swap();                              // shows the frame just drawn
+    void WaitUntilDrawn();                    // until the GPU has finished every frame asked of it
 
     bool VsyncOn() const { return vsync; }
     int DrawableWidth() const;                // pixels
