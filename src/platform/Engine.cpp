@@ -1,6 +1,6 @@
 #include "platform/Engine.h"
 
-#include "platform/audio/RecordingAudio.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/audio/WavLoader.h"
 #include "platform/core/Log.h"
 #include "platform/data/DataFolder.h"
@@ -45,7 +45,7 @@ std::string EngineOptions::DefaultUserDir() {
 
 Engine::Engine(EngineOptions opts)
     : options(std::move(opts)), prefs((options.userDir.empty() ? EngineOptions::DefaultUserDir() : options.userDir) + "/prefs.json"),
-      resources(options.dataDir), script(inputQueue), audio(std::make_unique<RecordingAudio>()),
+      resources(options.dataDir), script(inputQueue), audio(std::make_unique<SilentAudio>()),
       haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}), physics(runtime) {
     ReadBuildList();
     Screen::FitToSurface(options.screenWidth, options.screenHeight);

@@ -11,7 +11,7 @@
 //
 // At step 1 of every frame the engine pumps the script into the queue, begins the input frame,
 // applies the queued events, and advances audio and haptics. Headless, audio goes to a
-// RecordingAudio and haptics to NoHaptics; the windowed app installs the real backends with
+// SilentAudio (which keeps nothing of what played, however long the run) and haptics to NoHaptics; the windowed app installs the real backends with
 // SetAudio and SetHaptics before the first scene, feeds SDL events into inputQueue between frames,
 // and applies the cursor state after each. Clips load from data/audio/NAME.wav.
 #include "platform/audio/AudioOutput.h"

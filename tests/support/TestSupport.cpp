@@ -61,7 +61,9 @@ std::string LogCapture::All() const {
     return all;
 }
 
-TestWorld::TestWorld(std::string dataDir, uint64_t seed) : engine({dataDir, user.Path(), 1.0f / 60.0f, seed}) {}
+TestWorld::TestWorld(std::string dataDir, uint64_t seed) : engine({dataDir, user.Path(), 1.0f / 60.0f, seed}) {
+    engine.SetAudio(std::make_unique<platform::RecordingAudio>());
+}
 
 void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine.runtime.StepFixed();

@@ -48,7 +48,8 @@ void LimitFileSizes(long long bytes);
 struct TestWorld {
     explicit TestWorld(std::string dataDir = platform::EngineOptions::DefaultDataDir(), uint64_t seed = 1);
     void Step(int frames = 1);
-    platform::RecordingAudio& RecordedAudio();    // the engine's audio journal (installed if another backend is in)
+    // The engine's audio journal: installed at the start, and again if another backend replaced it.
+    platform::RecordingAudio& RecordedAudio();
     platform::RecordingHaptics& RecordHaptics();  // installs a recording vibrator on the engine and returns it
 
     TempDir user;

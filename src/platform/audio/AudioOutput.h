@@ -1,9 +1,9 @@
 #pragma once
 // Owns the audio backend of a run and makes it reachable from components: AudioSource calls
-// AudioOutput::Current(). The Engine holds one (RecordingAudio by default; the windowed app
-// installs MixerAudio with SetBackend before the first scene). Outputs nest like Resources: the
-// newest live one is current. With none alive, Current() is a silent backend whose clock stands
-// still, so a component tested on a bare Runtime still runs.
+// AudioOutput::Current(). The Engine holds one (SilentAudio by default, RecordingAudio in tests;
+// the windowed app installs MixerAudio with SetBackend before the first scene). Outputs nest like
+// Resources: the newest live one is current. With none alive, Current() is a silent backend whose
+// clock stands still, so a component tested on a bare Runtime still runs.
 #include "platform/audio/AudioBackend.h"
 
 #include <memory>

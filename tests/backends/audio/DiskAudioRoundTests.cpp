@@ -1,5 +1,5 @@
 // A whole round in a window, heard through SDL's disk audio driver, which writes what the device
-// plays to a file (signed 16-bit stereo at 44100 Hz, in real time) instead of a sound card. The
+// plays to a file (signed 16-bit stereo at the device's 22050 Hz, in real time) instead of a sound card. The
 // bot plays the round at a fixed step; the recording must carry the music and the round's moments
 // standing out above it, or, with the player's sounds off, nothing but silence.
 #include "backends/render/GameRun.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int FRAMES_PER_SECOND = 44100;
+constexpr int FRAMES_PER_SECOND = 22050;
 constexpr int WINDOW = FRAMES_PER_SECOND / 10;  // levels are read in tenths of a second
 constexpr int EFFECT_LEVEL = 12000;             // well above the music's peaks (about 7000)
 

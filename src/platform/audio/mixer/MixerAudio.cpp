@@ -16,7 +16,10 @@
 namespace platform {
 namespace {
 
-constexpr int FREQUENCY = 44100;
+// The rate the game's clips are made at (scripts/make-sounds): they play without resampling, so a
+// clip's first play costs a copy into stereo, not a filter over every sample (the music's took
+// a fifth of a second of start-up at 44100 Hz).
+constexpr int FREQUENCY = 22050;
 constexpr int CHUNK_FRAMES = 1024;    // about 23 ms of latency
 constexpr int FIRST_CHANNELS = 32;
 constexpr int MAX_CHANNELS = 256;     // beyond this, a new sound waits for a channel to free up

@@ -1,6 +1,6 @@
 #pragma once
-// The audio device, on SDL2_mixer: 44100 Hz stereo, each voice on its own mixer channel (the
-// channel count grows when one-shots overlap). Clips are converted to the device's format once,
+// The audio device, on SDL2_mixer: 22050 Hz stereo (the rate of the game's clips), each voice on
+// its own mixer channel (the channel count grows when one-shots overlap). Clips are converted to the device's format once,
 // on their first play, and kept until the backend closes. The windowed app makes one with
 // OpenMixerAudio and hands it to Engine::SetAudio before the first scene:
 //

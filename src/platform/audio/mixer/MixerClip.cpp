@@ -27,6 +27,7 @@ bool ConvertClipForDevice(const AudioClip& clip, const MixerAudio::DeviceFormat&
         return false;
     }
     out.resize(static_cast<size_t>(cvt.len_cvt));
+    out.shrink_to_fit();  // the conversion's working room is several times the result
     return true;
 }
 
