@@ -1,10 +1,9 @@
 #include "platform/audio/WavLoader.h"
 
+#include "platform/core/FileBytes.h"
 #include "platform/core/Log.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -84,13 +83,9 @@ std::unique_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string
 }
 
 std::unique_ptr<AudioClip> LoadWav(const std::string& path, const std::string& name) {
-    std::ifstream file(path, std::ios::binary);
     std::string error = "cannot read the file";
     std::unique_ptr<AudioClip> clip;
-    if (file) {
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        clip = DecodeWav(bytes, error);
-    }
+    if (std::vector<uint8_t> bytes; ReadFileBytes(path, bytes)) clip = DecodeWav(bytes, error);
     if (!clip) {
         Log::Warning(path + ": " + error + "; no clip");
         return nullptr;

@@ -2,13 +2,51 @@
 
 #include <stb_truetype.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
+namespace {
+
+// The file mapped read-only. stb_truetype reads it in place, so only the tables it reads take
+// memory: the character map, the advances and the kerning, but not the outlines, which only a
+// build of the atlas reads.
+struct MappedFile {
+    MappedFile() = default;
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (bytes) munmap(const_cast<unsigned char*>(bytes), size);
+    }
+
+    bool Map(const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY);
+        struct stat info {};
+        const bool sized = file >= 0 && fstat(file, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+        void* mapped = sized ? mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, file, 0) : MAP_FAILED;
+        if (file >= 0) close(file);
+        if (mapped == MAP_FAILED) return sized;  // an empty file is there, but no font
+        bytes = static_cast<const unsigned char*>(mapped);
+        size = static_cast<size_t>(info.st_size);
+        return true;
+    }
+
+    const unsigned char* bytes = nullptr;
+    size_t size = 0;
+};
+
+constexpr size_t HASH_CHUNK = 64 * 1024;  // bytes read at a time for the fingerprint
+
+} // namespace
+
 struct FontFace::Data {
-    std::vector<unsigned char> bytes;  // stb_truetype reads the file in place: it must outlive `info`
+    std::string path;
+    MappedFile file;  // must outlive `info`
     stbtt_fontinfo info{};
     float unitsToEm = 0;
 };
@@ -17,15 +55,15 @@ FontFace::FontFace() = default;
 FontFace::~FontFace() = default;
 
 bool FontFace::Load(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    auto loaded = std::make_unique<Data>();
+    loaded->path = path;
+    if (!loaded->file.Map(path)) {
         error = "no such file";
         return false;
     }
-    auto loaded = std::make_unique<Data>();
-    loaded->bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    const int offset = loaded->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(loaded->bytes.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&loaded->info, loaded->bytes.data(), offset)) {
+    const unsigned char* bytes = loaded->file.bytes;
+    const int offset = bytes ? stbtt_GetFontOffsetForIndex(bytes, 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(&loaded->info, bytes, offset)) {
         error = "not a TrueType font";
         return false;
     }
@@ -67,10 +105,16 @@ FontSdfBitmap FontFace::Sdf(int glyph, float emPx, int padding, uint8_t onEdge, 
     return sdf;
 }
 
+// Read through a small buffer rather than the mapping, so that hashing the outlines does not
+// bring them into memory.
 uint64_t FontFace::Fingerprint() const {
     uint64_t hash = 14695981039346656037ull;
     if (!data) return hash;
-    for (unsigned char byte : data->bytes) hash = (hash ^ byte) * 1099511628211ull;
+    std::ifstream file(data->path, std::ios::binary);
+    std::vector<char> chunk(HASH_CHUNK);
+    while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
+        for (std::streamsize i = 0; i < file.gcount(); ++i) hash = (hash ^ static_cast<unsigned char>(chunk[static_cast<size_t>(i)])) * 1099511628211ull;
+    }
     return hash;
 }
 

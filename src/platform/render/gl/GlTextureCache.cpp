@@ -3,10 +3,13 @@
 #include "platform/render/gl/GlTextureCache.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 
 namespace {
+
+constexpr int BAND_PIXELS = 16 * 1024;  // of scratch per band of rows: 64 KB
 
 uint8_t Premultiply(uint8_t channel, uint8_t alpha) { return static_cast<uint8_t>((channel * alpha + 127) / 255); }
 
@@ -43,17 +46,27 @@ GlTextureCache::Entry& GlTextureCache::Find(const Texture& texture) {
     return entry;
 }
 
-// An empty texture goes up as one clear pixel, so that it draws nothing rather than black.
+// An empty texture goes up as one clear pixel, so that it draws nothing rather than black. Rows
+// go up in bands through a small scratch, so that a large page never has a second whole copy.
 void GlTextureCache::Upload(const Texture& texture) {
-    premultiplied.assign(texture.Pixels().begin(), texture.Pixels().end());
-    if (premultiplied.empty()) premultiplied.push_back({0, 0, 0, 0});
-    for (Color32& p : premultiplied) {
-        p = {Premultiply(p.r, p.a), Premultiply(p.g, p.a), Premultiply(p.b, p.a), p.a};
-    }
-    const GLsizei width = std::max(texture.Width(), 1), height = std::max(texture.Height(), 1);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
     SetSampling(texture);
+    const std::vector<Color32>& pixels = texture.Pixels();
+    if (pixels.empty()) {
+        const Color32 clear{0, 0, 0, 0};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &clear);
+        return;
+    }
+    const int width = texture.Width(), height = texture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const int bandRows = std::max(1, BAND_PIXELS / width);
+    for (int y = 0; y < height; y += bandRows) {
+        const int rows = std::min(bandRows, height - y);
+        const auto first = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width;
+        band.assign(first, first + static_cast<std::ptrdiff_t>(rows) * width);
+        for (Color32& p : band) p = {Premultiply(p.r, p.a), Premultiply(p.g, p.a), Premultiply(p.b, p.a), p.a};
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
 }
 
 void GlTextureCache::Sweep() {

@@ -31,7 +31,7 @@ private:
     void Upload(const Texture& texture);
 
     std::vector<Entry> entries;        // a UI uses a handful of textures: a flat list is enough
-    std::vector<Color32> premultiplied;  // scratch for uploads
+    std::vector<Color32> band;           // scratch for uploads: a band of rows, premultiplied
 };
 
 } // namespace platform
