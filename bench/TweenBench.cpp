@@ -1,5 +1,6 @@
-// Cost of advancing many running tweens by one frame, and proof that a frame allocates nothing:
-// a counting global operator new reports the allocations made inside the timed loop.
+// Cost of advancing many running tweens by one frame, and of making and starting one, and proof
+// that neither allocates: a counting global operator new reports the allocations made inside the
+// timed loop.
 #include "toolkit/AnimationHelper.h"
 
 #include "platform/core/Behaviour.h"
@@ -53,6 +54,23 @@ void StepTweens(benchmark::State& state, StartTween start) {
     state.SetItemsProcessed(state.iterations() * TWEENS);
 }
 
+// As the tutorial hand makes one per move: a two-key curve kept by the caller, a callback that
+// holds a target, a start and a distance.
+void BM_StartTween(benchmark::State& state) {
+    platform::Runtime runtime;
+    auto& host = *platform::SceneObject::Create("host").AddComponent<BenchHost>();
+    platform::Transform& target = platform::SceneObject::Create("tween").GetTransform();
+    const platform::Curve easing = platform::Curve::EaseInOut();
+    runtime.StepFixed();
+    const auto startAndStop = [&] {
+        host.StopRoutine(host.StartRoutine(AnimationHelper::AnimateLocalPosition(LONG_ENOUGH, &target, {0, 0, 0}, {5, 2, 1}, easing)));
+    };
+    startAndStop();  // the first takes the routine tables' room
+    const long before = allocations.load();
+    for (auto _ : state) startAndStop();
+    state.counters["allocs_per_tween"] = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+}
+
 void BM_LocalPositionTweens(benchmark::State& state) { StepTweens(state, PositionTween); }
 void BM_FloatCallbackTweens(benchmark::State& state) { StepTweens(state, FloatTween); }
 
@@ -60,6 +78,7 @@ void BM_FloatCallbackTweens(benchmark::State& state) { StepTweens(state, FloatTw
 
 BENCHMARK(BM_LocalPositionTweens)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloatCallbackTweens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StartTween);
 BENCHMARK_MAIN();
 
 // Out of line, so that the compiler never pairs a new expression with the free() inside.

@@ -1,7 +1,6 @@
 #include "toolkit/AnimationHelper.h"
 
 #include "platform/core/Ref.h"
-#include "platform/core/Time.h"
 #include "platform/math/Mathf.h"
 
 #include <cmath>
@@ -9,7 +8,7 @@
 #include <utility>
 
 using platform::Color;
-using platform::Curve;
+using platform::InlineCurve;
 using platform::Quaternion;
 using platform::RectTransform;
 using platform::Ref;
@@ -24,7 +23,7 @@ constexpr float SETTLE_SECONDS = 0.05f;
 
 // The target is looked up on every write, so one destroyed mid-tween is skipped, not written.
 template <class T, class Write>
-std::function<void(float)> WriteTo(T* target, Write write) {
+auto WriteTo(T* target, Write write) {
     return [target = Ref<T>(target), write](float v) {
         if (T* live = target.Get()) write(*live, v);
     };
@@ -43,13 +42,13 @@ Vector3 ShakeOffset(const Shake& shake, float v) {
             std::cos(shake.phase + shake.tremor * v * 0.6f) * v * shake.amount, 0};
 }
 
-std::function<void(float)> ShakeWriter(Ref<Transform> target, Vector3 startPos, Shake shake) {
+auto ShakeWriter(Ref<Transform> target, Vector3 startPos, Shake shake) {
     return [target, startPos, shake](float v) {
         if (Transform* live = target.Get()) live->SetLocalPosition(startPos + ShakeOffset(shake, v));
     };
 }
 
-Routine ShakeThenSettle(float duration, Ref<Transform> target, Vector3 startPos, Curve curve, Shake shake) {
+Routine ShakeThenSettle(float duration, Ref<Transform> target, Vector3 startPos, InlineCurve curve, Shake shake) {
     co_await AnimationHelper::Animate(duration, ShakeWriter(target, startPos, shake), std::move(curve));
     Transform* transform = target.Get();
     if (!transform) co_return;
@@ -71,20 +70,8 @@ Routine RunTogether(Ref<platform::Behaviour> host, std::vector<Routine> routines
 
 } // namespace
 
-Routine AnimationHelper::Animate(float duration, std::function<void(float)> lerpFunction, Curve curve,
-                                 float tInitialValue, int tDirection) {
-    float t = tInitialValue;
-    while (t >= 0 && t <= 1) {
-        t += platform::Time::DeltaTime() / duration * static_cast<float>(tDirection);
-        lerpFunction(curve.Evaluate(platform::Mathf::Clamp01(t)));
-        co_await platform::Wait::NextFrame();
-    }
-    // Below 0 ends at the start; above 1, and NaN, end at the end.
-    lerpFunction(curve.Evaluate(t < 0 ? 0.0f : 1.0f));
-}
-
 Routine AnimationHelper::AnimateLocalPosition(float duration, Transform* transform, Vector3 startPos,
-                                              Vector3 endPos, Curve curve) {
+                                              Vector3 endPos, InlineCurve curve) {
     Vector3 distance = endPos - startPos;
     return Animate(duration, WriteTo(transform, [startPos, distance](Transform& t, float v) {
                        t.SetLocalPosition(startPos + distance * v);
@@ -92,7 +79,7 @@ Routine AnimationHelper::AnimateLocalPosition(float duration, Transform* transfo
 }
 
 Routine AnimationHelper::AnimateGlobalPosition(float duration, Transform* transform, Vector3 startPos,
-                                               Vector3 endPos, Curve curve) {
+                                               Vector3 endPos, InlineCurve curve) {
     Vector3 distance = endPos - startPos;
     return Animate(duration, WriteTo(transform, [startPos, distance](Transform& t, float v) {
                        t.SetPosition(startPos + distance * v);
@@ -100,7 +87,7 @@ Routine AnimationHelper::AnimateGlobalPosition(float duration, Transform* transf
 }
 
 Routine AnimationHelper::AnimateAnchoredPosition(float duration, RectTransform* rect, Vector2 startPos,
-                                                 Vector2 endPos, Curve curve) {
+                                                 Vector2 endPos, InlineCurve curve) {
     Vector2 distance = endPos - startPos;
     return Animate(duration, WriteTo(rect, [startPos, distance](RectTransform& r, float v) {
                        r.SetAnchoredPosition(startPos + distance * v);
@@ -108,7 +95,7 @@ Routine AnimationHelper::AnimateAnchoredPosition(float duration, RectTransform* 
 }
 
 Routine AnimationHelper::AnimateSizeDelta(float duration, RectTransform* rect, Vector2 startSize,
-                                          Vector2 endSize, Curve curve) {
+                                          Vector2 endSize, InlineCurve curve) {
     Vector2 distance = endSize - startSize;
     return Animate(duration, WriteTo(rect, [startSize, distance](RectTransform& r, float v) {
                        r.SetSizeDelta(startSize + distance * v);
@@ -116,7 +103,7 @@ Routine AnimationHelper::AnimateSizeDelta(float duration, RectTransform* rect, V
 }
 
 Routine AnimationHelper::AnimateLocalScale(float duration, Transform* transform, Vector3 startScale,
-                                           Vector3 endScale, Curve curve) {
+                                           Vector3 endScale, InlineCurve curve) {
     Vector3 distance = endScale - startScale;
     return Animate(duration, WriteTo(transform, [startScale, distance](Transform& t, float v) {
                        t.SetLocalScale(startScale + distance * v);
@@ -124,7 +111,7 @@ Routine AnimationHelper::AnimateLocalScale(float duration, Transform* transform,
 }
 
 Routine AnimationHelper::AnimateLocalEulerAngles(float duration, Transform* transform, Vector3 startAngle,
-                                                 Vector3 endAngle, Curve curve) {
+                                                 Vector3 endAngle, InlineCurve curve) {
     Vector3 distance = endAngle - startAngle;
     return Animate(duration, WriteTo(transform, [startAngle, distance](Transform& t, float v) {
                        t.SetLocalEulerAngles(startAngle + distance * v);
@@ -132,7 +119,7 @@ Routine AnimationHelper::AnimateLocalEulerAngles(float duration, Transform* tran
 }
 
 Routine AnimationHelper::AnimateGlobalEulerAngles(float duration, Transform* transform, Vector3 startAngle,
-                                                  Vector3 endAngle, Curve curve) {
+                                                  Vector3 endAngle, InlineCurve curve) {
     Vector3 distance = endAngle - startAngle;
     return Animate(duration, WriteTo(transform, [startAngle, distance](Transform& t, float v) {
                        t.SetEulerAngles(startAngle + distance * v);
@@ -140,26 +127,26 @@ Routine AnimationHelper::AnimateGlobalEulerAngles(float duration, Transform* tra
 }
 
 Routine AnimationHelper::AnimateLocalRotation(float duration, Transform* transform, Quaternion startRotation,
-                                              Quaternion endRotation, Curve curve) {
+                                              Quaternion endRotation, InlineCurve curve) {
     return Animate(duration, WriteTo(transform, [startRotation, endRotation](Transform& t, float v) {
                        t.SetLocalRotation(Quaternion::SlerpUnclamped(startRotation, endRotation, v));
                    }), std::move(curve));
 }
 
 Routine AnimationHelper::AnimateGlobalRotation(float duration, Transform* transform, Quaternion startRotation,
-                                               Quaternion endRotation, Curve curve) {
+                                               Quaternion endRotation, InlineCurve curve) {
     return Animate(duration, WriteTo(transform, [startRotation, endRotation](Transform& t, float v) {
                        t.SetRotation(Quaternion::SlerpUnclamped(startRotation, endRotation, v));
                    }), std::move(curve));
 }
 
-Routine AnimationHelper::ShakeLocalPosition(float duration, Transform* transform, Vector3 startPos, Curve curve,
+Routine AnimationHelper::ShakeLocalPosition(float duration, Transform* transform, Vector3 startPos, InlineCurve curve,
                                             float amount, float tremor, float phase) {
     return ShakeThenSettle(duration, Ref<Transform>(transform), startPos, std::move(curve), {amount, tremor, phase});
 }
 
 Routine AnimationHelper::AnimateMaterialColor(float duration, platform::Material* material, std::string propertyName,
-                                              Color startColor, Color endColor, Curve curve) {
+                                              Color startColor, Color endColor, InlineCurve curve) {
     Color distance = endColor - startColor;
     return Animate(duration, WriteTo(material, [name = std::move(propertyName), startColor, distance](
                                                    platform::Material& m, float v) {
@@ -168,7 +155,7 @@ Routine AnimationHelper::AnimateMaterialColor(float duration, platform::Material
 }
 
 Routine AnimationHelper::AnimateImageColor(float duration, platform::Image* image, Color startColor,
-                                           Color endColor, Curve curve) {
+                                           Color endColor, InlineCurve curve) {
     Color distance = endColor - startColor;
     return Animate(duration, WriteTo(image, [startColor, distance](platform::Image& i, float v) {
                        i.SetColor(ClampedColor(startColor, distance, v));
@@ -176,7 +163,7 @@ Routine AnimationHelper::AnimateImageColor(float duration, platform::Image* imag
 }
 
 Routine AnimationHelper::AnimateTextColor(float duration, platform::TextLabel* text, Color startColor,
-                                          Color endColor, Curve curve) {
+                                          Color endColor, InlineCurve curve) {
     Color distance = endColor - startColor;
     return Animate(duration, WriteTo(text, [startColor, distance](platform::TextLabel& l, float v) {
                        l.SetColor(ClampedColor(startColor, distance, v));
@@ -184,7 +171,7 @@ Routine AnimationHelper::AnimateTextColor(float duration, platform::TextLabel* t
 }
 
 Routine AnimationHelper::AnimateFontSize(float duration, platform::TextLabel* text, float startSize, float endSize,
-                                         Curve curve) {
+                                         InlineCurve curve) {
     float distance = endSize - startSize;
     return Animate(duration, WriteTo(text, [startSize, distance](platform::TextLabel& l, float v) {
                        l.SetFontSize(startSize + distance * platform::Mathf::Clamp01(v));

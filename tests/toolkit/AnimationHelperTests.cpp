@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 using platform::Curve;
@@ -104,6 +105,32 @@ TEST(Animate, EveryValueGoesThroughTheCurve) {
     EXPECT_NEAR(world.values.front(), 1 - 2 * FRAME, 1e-5f);
     EXPECT_NEAR(world.values[14], 0.5f, 1e-5f);
     EXPECT_EQ(world.values.back(), 0.0f) << "the final call is the curve's value at 1";
+}
+
+// The tween keeps its own copy of the curve, in place for a short one and on the heap for a
+// long one: the caller's curve may be changed or gone while it runs.
+TEST(Animate, FollowsItsOwnCopyOfTheCurveShortOrLong) {
+    for (size_t count : {2u, 3u, 9u}) {
+        auto curve = std::make_unique<Curve>();
+        for (size_t k = 0; k < count; ++k) {
+            const float at = static_cast<float>(k) / static_cast<float>(count - 1);
+            curve->keys.push_back({at, k % 2 ? 2.0f : -1.0f, 0, 0});
+        }
+        const Curve expected = *curve;
+        TweenWorld world;
+        world.Start(AnimationHelper::Animate(1, world.Record(), *curve));
+        curve->keys.assign(count, {0, 7, 0, 0});
+        world.Step(20);
+        curve.reset();
+        world.StepUntilIdle();
+        ASSERT_EQ(world.values.size(), 62u) << count << " keys";
+        float t = 0;  // advanced as the tween advances it, so that the samples match bit for bit
+        for (size_t k = 0; k < 60; ++k) {
+            t += FRAME;
+            EXPECT_EQ(world.values[k], expected.Evaluate(t)) << count << " keys, call " << k;
+        }
+        EXPECT_EQ(world.values.back(), expected.Evaluate(1)) << count << " keys";
+    }
 }
 
 TEST(Animate, TimeScaleZeroHoldsAndResumesWhereItStopped) {

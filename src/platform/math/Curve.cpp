@@ -25,7 +25,7 @@ Curve::Curve(std::vector<Keyframe> keyframes) : keys(std::move(keyframes)) {
                      [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
-float Curve::Evaluate(float t) const {
+float Curve::Evaluate(std::span<const Keyframe> keys, float t) {
     if (keys.empty()) return t;
     // Written as !(t > first) so that NaN also takes the first key.
     if (!(t > keys.front().time)) return keys.front().value;

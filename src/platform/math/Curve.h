@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -20,7 +21,9 @@ public:
     explicit Curve(std::vector<Keyframe> keyframes);
 
     // No keys: the line through (0,0) and (1,1), unclamped. One key: constant. Does not allocate.
-    float Evaluate(float t) const;
+    float Evaluate(float t) const { return Evaluate(keys, t); }
+    // The same for keys in time order held elsewhere.
+    static float Evaluate(std::span<const Keyframe> keys, float t);
 
     static Curve Linear();
     static Curve EaseInOut();
