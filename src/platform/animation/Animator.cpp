@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -53,7 +54,7 @@ void Animator::SetController(AnimatorController* newController) {
 }
 
 void Animator::Rebind() {
-    for (auto& [path, binding] : bindings) {
+    for (const Binding& binding : bindings) {
         if (Transform* part = binding.part.Get()) {
             part->SetLocalPosition(binding.restPosition);
             part->SetLocalEulerAngles(binding.restEuler);
@@ -150,33 +151,28 @@ void Animator::CatchUp(float time) {
     return &state;
 }
 
-Animator::Binding* Animator::Bind(const std::string& path) {
-    for (auto& [boundPath, binding] : bindings) {
-        if (boundPath == path) return binding.part ? &binding : nullptr;
-    }
+// The part the path names, recording its rest pose the first time it is bound.
+Ref<Transform> Animator::Bind(const std::string& path) {
     Transform* part = FindPath(GetTransform(), path);
-    Binding binding{part, {}, {}, {}};
-    if (part) binding = {part, part->LocalPosition(), part->LocalEulerAngles(), part->LocalScale()};
-    bindings.emplace_back(path, binding);
-    return part ? &bindings.back().second : nullptr;
+    if (!part) return {};
+    const auto bound = std::find_if(bindings.begin(), bindings.end(), [part](const Binding& b) { return b.part == part; });
+    if (bound == bindings.end()) bindings.push_back({part, part->LocalPosition(), part->LocalEulerAngles(), part->LocalScale()});
+    return part;
 }
 
 // The pairs of the state last applied, made anew when another state, or another track list, is
 // applied.
-const std::vector<Animator::BoundTrack>& Animator::TracksOf(const AnimationState& state) {
+const Animator::BoundTracks& Animator::TracksOf(const AnimationState& state) {
     const AnimationTrack* first = state.tracks.empty() ? nullptr : &state.tracks.front();
     if (first == boundFirst && state.tracks.size() == boundCount && first) return boundTracks;
     return PairTracks(state);
 }
 
-// Pairs each track with its part, binding paths the first time they play (which records the
-// part's rest pose). Out of line, so that a frame's pose carries none of it.
-[[gnu::noinline]] const std::vector<Animator::BoundTrack>& Animator::PairTracks(const AnimationState& state) {
+// Pairs each track with its part. Out of line, so that a frame's pose carries none of it.
+[[gnu::noinline]] const Animator::BoundTracks& Animator::PairTracks(const AnimationState& state) {
     boundTracks.clear();
-    for (const AnimationTrack& track : state.tracks) {
-        const Binding* binding = Bind(track.path);
-        boundTracks.push_back({&track, binding ? binding->part : Ref<Transform>()});
-    }
+    boundTracks.reserve(state.tracks.size());
+    for (const AnimationTrack& track : state.tracks) boundTracks.push_back({&track, Bind(track.path)});
     boundFirst = state.tracks.empty() ? nullptr : &state.tracks.front();
     boundCount = state.tracks.size();
     return boundTracks;

@@ -5,9 +5,10 @@
 // any state); a trigger without one does nothing. Switching the animator off (SetEnabled(false))
 // freezes the pose where it is.
 //
-// A track's part is looked up by its path once, the first time a state naming it plays, and kept;
-// each state's tracks are paired with their parts when it is first applied after a change of
-// state, so a frame does no string work. A controller is read as it is when a state is entered:
+// Each state's tracks are paired with the parts their paths name when it is first applied after
+// a change of state, so a frame does no string work; a part's rest pose is recorded the first
+// time a track writes it. The pairs live in pooled memory and copy no path, so a spawned figure
+// takes nothing from the heap to pose. A controller is read as it is when a state is entered:
 // change its states before it plays, or call Rebind after changing them.
 //
 // With cullBehindCamera set, the parts are left unwritten while the object stands more than
@@ -23,6 +24,7 @@
 // dozen pixels tall and moves at 30 or 15 poses a second.
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/PooledAllocator.h"
 #include "platform/core/Ref.h"
 
 #include <string>
@@ -65,6 +67,7 @@ private:
         const AnimationTrack* track;
         Ref<Transform> part;  // empty when the path names nothing
     };
+    using BoundTracks = std::vector<BoundTrack, PooledAllocator<BoundTrack>>;
     // The current state; the cheap test covers every frame but the first after a change.
     const AnimationState* State() const {
         const AnimatorController* owner = controller.Get();
@@ -79,15 +82,15 @@ private:
     void CatchUp(float time);  // writes the pose at `time` if the last ones were culled
     bool SkipsThisFrame() const;  // culled, or a far object's frame without a pose
     const AnimationState* AdvanceEnd(const AnimationState& state, float shownTime);  // the state that plays on
-    Binding* Bind(const std::string& path);
-    const std::vector<BoundTrack>& TracksOf(const AnimationState& state);
-    const std::vector<BoundTrack>& PairTracks(const AnimationState& state);
+    Ref<Transform> Bind(const std::string& path);
+    const BoundTracks& TracksOf(const AnimationState& state);
+    const BoundTracks& PairTracks(const AnimationState& state);
 
     Ref<AnimatorController> controller;
     std::string currentState;
     float stateTime = 0;
     bool poseBehind = false;  // culled frames have left the parts behind the clock
-    std::vector<std::pair<std::string, Binding>> bindings;  // by path, in the order first played
+    std::vector<Binding, PooledAllocator<Binding>> bindings;  // in the order first played
     // The state last found for currentState, kept until the state changes, the controller is
     // another one (by id: a new one may take the memory of one destroyed) or its state list
     // moves or shrinks.
@@ -97,7 +100,7 @@ private:
     // The tracks of the state last applied, paired with their parts.
     const AnimationTrack* boundFirst = nullptr;
     size_t boundCount = 0;
-    std::vector<BoundTrack> boundTracks;
+    BoundTracks boundTracks;
 };
 
 } // namespace platform

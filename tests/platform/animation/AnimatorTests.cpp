@@ -102,6 +102,23 @@ TEST_F(Animation, RebindReturnsToTheDefaultStateAndTheRestPoses) {
     EXPECT_EQ(hand->LocalPosition(), (Vector3{1, 1, 1}));
 }
 
+// The hand is posed by two states and a path that names nothing sits between: its rest pose is
+// the one from before the first of them, however many states have written it since.
+TEST_F(Animation, RebindRestoresThePoseBeforeTheFirstStateThatMovedAPart) {
+    controller.states.push_back({"Reach", 1, false, "", {{"Arm/Nothing", AnimatedProperty::Scale, {{0, {2, 2, 2}}}},
+                                                         {"Arm/Hand", AnimatedProperty::Position, {{0, {0, 9, 0}}}}}});
+    animator->Play("Land");
+    Seconds(1);
+    animator->Play("Reach");
+    Seconds(0.5f);
+    ASSERT_NEAR(hand->LocalPosition().y, 9, 1e-4);
+    animator->Play("Land");
+    Seconds(0.5f);
+    animator->Rebind();
+    EXPECT_EQ(hand->LocalPosition(), (Vector3{1, 1, 1}));
+    EXPECT_NEAR(arm->LocalEulerAngles().z, 0, 1e-4) << "the arm, bound by the default state, is back at rest too";
+}
+
 TEST_F(Animation, ASwitchedOffAnimatorHoldsItsPose) {
     Seconds(0.25f);
     const float held = arm->LocalEulerAngles().z;
