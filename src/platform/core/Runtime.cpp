@@ -126,13 +126,13 @@ void Runtime::Register(Behaviour& behaviour) {
 
 // Most objects attached one by one are single pieces without behaviours, such as the track's:
 // they are made live without the walk of a tree.
-void Runtime::MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
+void Runtime::MakeLive(SceneObject& object, Scene& scene, BehaviourList* made) {
     if (object.behaviourCount > 0 || !object.children.empty()) return MakeTreeLive(object, scene, made);
     object.scene = &scene;
     for (const auto& component : object.components) component->OnAttach();
 }
 
-void Runtime::MakeTreeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made) {
+void Runtime::MakeTreeLive(SceneObject& object, Scene& scene, BehaviourList* made) {
     object.scene = &scene;
     const bool mayHoldBehaviours = object.behaviourCount > 0;
     for (const auto& component : object.components) {
@@ -158,8 +158,8 @@ void Runtime::DetachComponents(SceneObject& object) {
     }
 }
 
-std::vector<Ref<Behaviour>> Runtime::BehavioursOf(SceneObject& object) {
-    std::vector<Ref<Behaviour>> found;
+Runtime::BehaviourList Runtime::BehavioursOf(SceneObject& object) {
+    BehaviourList found;
     NoteBehaviours(object, found);
     return found;
 }
@@ -167,7 +167,7 @@ std::vector<Ref<Behaviour>> Runtime::BehavioursOf(SceneObject& object) {
 // Depth first, an object's own behaviours before its children's. An object with no behaviours
 // and no children, such as a piece of the track, is passed over on the parent's side, without
 // reading its component list.
-void Runtime::NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& found) {
+void Runtime::NoteBehaviours(SceneObject& object, BehaviourList& found) {
     if (object.behaviourCount > 0) {
         for (const auto& component : object.components) {
             if (Behaviour* behaviour = component->AsBehaviour()) found.emplace_back(behaviour);
@@ -180,7 +180,7 @@ void Runtime::NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& f
 
 void Runtime::WakeSubtree(SceneObject& object) { Wake(BehavioursOf(object)); }
 
-void Runtime::Wake(const std::vector<Ref<Behaviour>>& behaviours) {
+void Runtime::Wake(const BehaviourList& behaviours) {
     for (const Ref<Behaviour>& behaviour : behaviours) {
         if (Behaviour* b = behaviour.Get()) RefreshEnabled(*b);
     }
@@ -221,7 +221,7 @@ void Runtime::OnComponentAdded(Component& component) {
 SceneObject& Runtime::Attach(std::unique_ptr<SceneObject> root, Transform* parent) {
     SceneObject& attached = *root;
     const Ref<SceneObject> placed(&attached);
-    std::vector<Ref<Behaviour>> made;
+    BehaviourList made;
     Place(std::move(root), parent, &made);
     if (!made.empty() && placed) Wake(made);
     return attached;
@@ -240,7 +240,7 @@ void Runtime::AttachAll(std::vector<std::unique_ptr<SceneObject>> roots, Transfo
     }
 }
 
-void Runtime::Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made) {
+void Runtime::Place(std::unique_ptr<SceneObject> root, Transform* parent, BehaviourList* made) {
     if (parent) {
         SceneObject& holder = parent->GetSceneObject();
         root->LinkTo(&holder);

@@ -14,6 +14,7 @@
 //   7. routines waiting for the end of the frame
 //   8. deferred destroys, then a pending scene load
 #include "platform/core/Event.h"
+#include "platform/core/PooledAllocator.h"
 #include "platform/core/Ref.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/Scene.h"
@@ -101,6 +102,10 @@ public:
         return static_cast<S&>(*systems.emplace_back(std::make_unique<S>()));
     }
 
+    // Behaviours held while their steps run, any of which may destroy the others. In pooled
+    // memory: every copy of a template, destroy and trigger contact makes such a list.
+    using BehaviourList = std::vector<Ref<Behaviour>, PooledAllocator<Ref<Behaviour>>>;
+
     // Lifecycle plumbing used by SceneObject and Behaviour.
     void OnComponentAdded(Component& component);
     void RefreshEnabled(Behaviour& behaviour);
@@ -116,14 +121,14 @@ private:
     void FlushDestroys();
     void Register(Behaviour& behaviour);
     // Linked and live, not yet woken; `made` (if given) gets the behaviours in walk order.
-    void Place(std::unique_ptr<SceneObject> root, Transform* parent, std::vector<Ref<Behaviour>>* made = nullptr);
-    void MakeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
-    void MakeTreeLive(SceneObject& object, Scene& scene, std::vector<Ref<Behaviour>>* made);
+    void Place(std::unique_ptr<SceneObject> root, Transform* parent, BehaviourList* made = nullptr);
+    void MakeLive(SceneObject& object, Scene& scene, BehaviourList* made);
+    void MakeTreeLive(SceneObject& object, Scene& scene, BehaviourList* made);
     void DetachComponents(SceneObject& object);
-    static std::vector<Ref<Behaviour>> BehavioursOf(SceneObject& object);
-    static void NoteBehaviours(SceneObject& object, std::vector<Ref<Behaviour>>& found);
+    static BehaviourList BehavioursOf(SceneObject& object);
+    static void NoteBehaviours(SceneObject& object, BehaviourList& found);
     void WakeSubtree(SceneObject& object);
-    void Wake(const std::vector<Ref<Behaviour>>& behaviours);
+    void Wake(const BehaviourList& behaviours);
     void DestroyObjectNow(SceneObject& object);
     void DestroyComponentNow(Component& component);
     void EndBehaviour(Behaviour& behaviour);

@@ -72,9 +72,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::BodiesChanged(SceneObject& object) {
-    std::vector<Collider*> colliders;
-    object.GetComponentsInChildren(colliders, true);
-    for (Collider* collider : colliders) {
+    bodyColliders.clear();
+    object.GetComponentsInChildren(bodyColliders, true);
+    for (Collider* collider : bodyColliders) {
         if (collider->world != this) continue;
         Unregister(*collider);
         Register(*collider);
@@ -258,7 +258,7 @@ void PhysicsWorld::DeliverNewContacts() {
 }
 
 void PhysicsWorld::Deliver(Collider& to, Collider& other) {
-    std::vector<Ref<Behaviour>> receivers;
+    Runtime::BehaviourList receivers;
     for (const auto& component : to.GetSceneObject().Components()) {
         if (Behaviour* behaviour = component->AsBehaviour()) receivers.emplace_back(behaviour);
     }

@@ -91,6 +91,7 @@ private:
     std::vector<MovingShape> activeMovers;        // this frame's, reused
     std::vector<WorldShape> movingTriggerBounds;  // this frame's moving triggers, reused
     WorldShape movingTriggersReach;               // bounds around all of them
+    std::vector<Collider*> bodyColliders;         // BodiesChanged's, reused
     PhysicsWorld* previous = nullptr;
     Runtime& runtime;
 };
