@@ -57,6 +57,12 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.listIndex = static_cast<uint32_t>(list.size());
     list.push_back({&collider, dynamic_cast<const BoxCollider*>(&collider)});
     stillsDirty = stillsDirty || !collider.moves;
+    // A frame's lists of movers hold each mover at most once: grown with the list of them, here,
+    // they never grow in a frame.
+    if (activeMovers.capacity() < movers.capacity()) {
+        activeMovers.reserve(movers.capacity());
+        movingTriggerBounds.reserve(movers.capacity());
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
