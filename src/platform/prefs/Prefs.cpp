@@ -21,7 +21,7 @@ namespace {
 using Json = nlohmann::json;              // written with its keys in order
 using ReadJson = nlohmann::ordered_json;  // read as the file has them
 using Value = std::variant<int, std::string>;
-using Values = std::map<std::string, Value>;
+using Values = std::map<std::string, Value, std::less<>>;
 using BadValues = std::map<std::string, std::string>;  // key -> the value's JSON text
 
 // Newest last; a vector rather than a linked chain so that stores may die in any order.
@@ -104,7 +104,7 @@ Prefs& Prefs::Current() {
     return *LiveStores().back();
 }
 
-int Prefs::GetInt(const std::string& key, int defaultValue) const {
+int Prefs::GetInt(std::string_view key, int defaultValue) const {
     const auto found = values_.find(key);
     if (found == values_.end()) return defaultValue;
     const int* value = std::get_if<int>(&found->second);
@@ -128,7 +128,7 @@ void Prefs::SetString(const std::string& key, const std::string& value) {
     Save();
 }
 
-bool Prefs::HasKey(const std::string& key) const { return values_.contains(key); }
+bool Prefs::HasKey(std::string_view key) const { return values_.contains(key); }
 
 void Prefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) + keptBadValues_.erase(key) > 0) Save();

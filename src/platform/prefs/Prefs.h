@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,12 +39,13 @@ public:
     static Prefs& Current();  // aborts with a message when no store is alive
 
     // A missing key, or one holding the other kind of value, gives the default.
-    int GetInt(const std::string& key, int defaultValue = 0) const;
+    // Reading by a key the caller holds as text copies nothing.
+    int GetInt(std::string_view key, int defaultValue = 0) const;
     void SetInt(const std::string& key, int value);
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     void SetString(const std::string& key, const std::string& value);
 
-    bool HasKey(const std::string& key) const;
+    bool HasKey(std::string_view key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
     const std::string& FilePath() const;
@@ -60,7 +62,7 @@ private:
     void Report(const std::vector<std::string>& changes) const;
 
     std::string filePath_;
-    std::map<std::string, Value> values_;
+    std::map<std::string, Value, std::less<>> values_;
     std::map<std::string, std::string> keptBadValues_;  // key -> JSON text, when they could not be set aside
     std::unique_ptr<BackgroundWriter> writer_;  // last: it stops, with its last save, first
 };

@@ -16,6 +16,7 @@ const std::vector<ParticleEffect*>& ParticleEffect::All() { return InstanceList<
 
 void ParticleEffect::Awake() {
     random.SetSeed(Rng().NextUInt());
+    particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));  // a burst mid-flight then finds its room
     if (playOnAwake) Play();
 }
 
