@@ -2,7 +2,9 @@
 // the 2D list cut into the GL backend's batches) on the start screen with the crowd walking, in
 // flight and on the reward screen. Counters: heap allocations per steady frame (this program
 // replaces operator new to count them, on the frame loop's thread only), how many steady frames
-// allocated at all, the most a walker's spawn or end made, and the most draw calls a frame made
+// allocated at all, the most a walker's spawn or end made, the most a frame of a round's moment
+// made (a ground contact or the carriage's catch; the end of the round, with its save and its
+// analytics event) and how many such frames there were, and the most draw calls a frame made
 // (3D draws plus 2D batches: what the GL backends would issue).
 #include "BenchGame.h"
 #include "platform/render2d/Draw2D.h"
@@ -15,6 +17,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -75,12 +78,21 @@ struct DrawnGame : Game {
 // What the frames of one benchmark made. The crowd's events are counted apart from the steady
 // frames: a walker's spawn (the frame that copies it and the next, its first, in which its
 // behaviours start and its animator first poses it) and a walker's end (the frame that destroys
-// it), told by the active scene's count of root objects, which walkers are.
+// it), told by the active scene's count of root objects, which walkers are. So are the frames in
+// which the round raises a moment that the benchmark watches (WatchMoments).
 struct FrameCounts {
     long steadyFrames = 0, steadyAllocations = 0, mostSteady = 0, allocatingFrames = 0;
     long spawnAllocations = 0, mostPerSpawn = 0, mostPerEnd = 0;
-    bool spawnedLastFrame = false;
+    long contactFrames = 0, mostPerContact = 0, mostPerRoundEnd = 0;
+    bool spawnedLastFrame = false, contactThisFrame = false, roundEndThisFrame = false;
     int mostDrawCalls = 0;
+
+    // The round's contacts and its end, raised by the hub of the round being played.
+    void WatchMoments(RoundEvents& events) {
+        events.OnGroundContact += [this](GroundContact) { contactThisFrame = true; };
+        events.OnCarriageCatch += [this] { contactThisFrame = true; };
+        events.OnRoundEnd += [this](RoundResult) { roundEndThisFrame = true; };
+    }
 
     // Out of line, so that an instruction counter can be told to count inside it alone.
     [[gnu::noinline]] void Step(DrawnGame& game) {
@@ -94,7 +106,13 @@ struct FrameCounts {
 
     void Tally(size_t rootsBefore, size_t rootsAfter) {
         const bool spawned = rootsAfter > rootsBefore;
-        if (spawned) {
+        const bool contact = std::exchange(contactThisFrame, false), roundEnd = std::exchange(roundEndThisFrame, false);
+        if (contact || roundEnd) {
+            long& most = roundEnd ? mostPerRoundEnd : mostPerContact;
+            most = std::max(most, allocations);
+            if (contact) ++contactFrames;
+            spawnAllocations = 0;  // a spawn in the same frame is counted with the moment
+        } else if (spawned) {
             spawnAllocations = allocations;
         } else if (spawnedLastFrame) {
             mostPerSpawn = std::max(mostPerSpawn, spawnAllocations + allocations);
@@ -122,6 +140,9 @@ struct FrameCounts {
         state.counters["frames_allocating"] = static_cast<double>(allocatingFrames);
         state.counters["allocs_per_spawn"] = static_cast<double>(mostPerSpawn);
         state.counters["allocs_per_walker_end"] = static_cast<double>(mostPerEnd);
+        state.counters["allocs_per_contact"] = static_cast<double>(mostPerContact);
+        state.counters["contact_frames"] = static_cast<double>(contactFrames);
+        state.counters["allocs_per_round_end"] = static_cast<double>(mostPerRoundEnd);
         state.counters["draw_calls"] = mostDrawCalls;
     }
 };
@@ -149,15 +170,20 @@ BENCHMARK(StartScreenFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * SECO
 
 // Every frame of real flights from the throw until the baby comes to rest, each from a fresh
 // round started after ten seconds on the start screen (made untimed), its first frames left out:
-// the throw itself starts the flight's routines.
+// the throw itself starts the flight's routines. A whole round is played first, untimed, as the
+// steady state is the one a player is in from the second round on: the first flight of a process
+// grows the renderer's and the physics' kept lists to what a flight needs (about seven
+// allocations in two frames).
 void FlightFrame(benchmark::State& state) {
     DrawnGame game;
+    bench::ReachRewardScreen(game);
     FrameCounts counts;
     Player* baby = nullptr;
     for (auto _ : state) {
         if (!baby || !baby->IsFlying()) {
             state.PauseTiming();
             baby = &bench::Launch(game, 10 * SECOND);
+            counts.WatchMoments(GameController::Instance()->events);
             for (int i = 0; i < SECOND; ++i) game.engine.runtime.StepFixed();
             state.ResumeTiming();
         }
