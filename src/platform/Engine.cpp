@@ -9,9 +9,11 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/data/TextAsset.h"
 #include "platform/haptics/NoHaptics.h"
+#include "platform/inspector/Inspector.h"
 #include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/Screen.h"
 #include "platform/render2d/TextureLoader.h"
+#include "platform/services/DeveloperConsole.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,6 +50,7 @@ Engine::Engine(EngineOptions opts)
       resources(options.dataDir), script(inputQueue), audio(std::make_unique<SilentAudio>()),
       haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}), physics(runtime) {
     ReadBuildList();
+    DeveloperConsole::Instance().Register<Inspector>();
     Screen::FitToSurface(options.screenWidth, options.screenHeight);
     InstallBuiltinMeshes(resources);
     InstallTextureLoader(resources);

@@ -5,6 +5,7 @@
 // An object is live when it belongs to a scene of the running game; templates and objects being
 // built by a loader are not, and their behaviours run no steps until they are attached.
 #include "platform/core/Component.h"
+#include "platform/core/DataOrigin.h"
 #include "platform/core/PooledAllocator.h"
 #include "platform/core/SmallList.h"
 #include "platform/core/Transform.h"
@@ -34,6 +35,7 @@ public:
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    const DataOrigin* origin = nullptr;  // where the data defined it; copies keep it; none when made by code
 
     Transform& GetTransform() { return transform; }
     const Transform& GetTransform() const { return transform; }

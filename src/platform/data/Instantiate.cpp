@@ -181,6 +181,7 @@ std::unique_ptr<SceneObject> CopyObject(const SceneObject& original, std::vector
     copy->Reserve(original.Components().size(), original.Children().size());
     if (copy->tag != original.tag) copy->tag = original.tag;  // most objects keep the tag a new one has
     copy->layer = original.layer;
+    copy->origin = original.origin;
     copy->SetActive(original.ActiveSelf());
     Transform& t = copy->GetTransform();
     const Transform& source = original.GetTransform();

@@ -101,6 +101,12 @@ std::optional<std::string> Resources::LoadText(std::string_view relativePath) co
     return text.str();
 }
 
+std::vector<std::pair<std::string, Object*>> Resources::Loaded() const {
+    std::vector<std::pair<std::string, Object*>> list;
+    for (const auto& [name, resource] : loaded) list.emplace_back(name, resource.get());
+    return list;
+}
+
 void Resources::Add(std::string name, std::unique_ptr<Object> resource) {
     missing.erase(name);
     loaded[std::move(name)] = std::move(resource);

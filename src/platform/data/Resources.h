@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,9 @@ public:
     // The raw text of a file below the data folder, e.g. "build/manifest.json".
     std::optional<std::string> LoadText(std::string_view relativePath) const;
     const std::string& DataDir() const { return dataDir; }
+
+    // Every resource loaded so far with its name, in name order (the developer inspector's list).
+    std::vector<std::pair<std::string, Object*>> Loaded() const;
 
     void Add(std::string name, std::unique_ptr<Object> resource);  // resources made by code
     void Remove(std::string_view name);                            // forget one (tests of a missing resource)

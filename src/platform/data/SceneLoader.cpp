@@ -43,7 +43,7 @@ struct PendingRef {
 // "#id" may name an object that comes later in the file.
 class TreeBuilder {
 public:
-    TreeBuilder(const std::string& file, Resources& store) : resources(store) {
+    TreeBuilder(const std::string& file, DataFileKind fileKind, Resources& store) : resources(store), kind(fileKind) {
         context.file = file;
         context.resolveRef = [this](const std::string& text, void* field, const FieldType& type, const std::string& at) {
             pending.push_back({text, field, &type, at});
@@ -79,6 +79,7 @@ public:
         std::unique_ptr<SceneObject> object = StartObject(data);
         if (!object) return nullptr;
         ApplyHeader(data, *object);
+        if (!data.contains("template")) object->origin = Origin();  // a copy keeps its template's
         Register(data, object.get());
         if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object);
         if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object);
@@ -95,6 +96,14 @@ public:
             }
         }
         pending.clear();
+    }
+
+    // This file, relative to the data folder when it lies there, and the place being read.
+    const DataOrigin* Origin() const {
+        const std::string folder = resources.DataDir() + "/";
+        const std::string& file = context.file;
+        const std::string relative = file.starts_with(folder) ? file.substr(folder.size()) : file;
+        return DataOrigin::Intern(kind, relative, path.starts_with(".") ? path.substr(1) : path);
     }
 
     Resources& resources;
@@ -256,6 +265,7 @@ private:
     }
 
     std::string path;  // of the object, component or value being read
+    DataFileKind kind;
     std::map<std::string, Object*> ids;
     std::vector<PendingRef> pending;
 };
@@ -263,7 +273,7 @@ private:
 } // namespace
 
 bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_ptr<SceneObject>>& roots, Resources& resources) {
-    TreeBuilder builder(path, resources);
+    TreeBuilder builder(path, DataFileKind::Scene, resources);
     std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return false;
     auto objects = data->is_object() ? data->find("objects") : data->end();
@@ -277,7 +287,7 @@ bool SceneLoader::BuildScene(const std::string& path, std::vector<std::unique_pt
 }
 
 std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path, Resources& resources) {
-    TreeBuilder builder(path, resources);
+    TreeBuilder builder(path, DataFileKind::Template, resources);
     std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
     std::unique_ptr<SceneObject> root = builder.BuildObject(*data);
@@ -286,7 +296,7 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path,
 }
 
 std::unique_ptr<Asset> SceneLoader::BuildAsset(const std::string& path, const std::string& name, Resources& resources) {
-    TreeBuilder builder(path, resources);
+    TreeBuilder builder(path, DataFileKind::Asset, resources);
     std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
     auto typeKey = data->is_object() ? data->find("type") : data->end();
@@ -298,6 +308,7 @@ std::unique_ptr<Asset> SceneLoader::BuildAsset(const std::string& path, const st
     }
     std::unique_ptr<Asset> asset(static_cast<Asset*>(type->create().release()));
     asset->name = name;
+    asset->origin = builder.Origin();
     auto visit = [](void* a, FieldVisitor& v) { static_cast<Asset*>(a)->Fields(v); };
     ReadFields(*data, asset.get(), visit, builder.context, "", true, {"type"});
     builder.ResolveReferences();

@@ -1,0 +1,165 @@
+#include "platform/inspector/WriteBack.h"
+
+#include "platform/core/Asset.h"
+#include "platform/core/SceneObject.h"
+#include "platform/data/FieldJson.h"
+#include "platform/data/JsonText.h"
+#include "platform/inspector/DataFileWriter.h"
+#include "platform/inspector/FieldPath.h"
+#include "platform/inspector/InspectedField.h"
+#include "platform/inspector/JsonTextEdit.h"
+#include "platform/math/Mathf.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+const DataOrigin* OriginOf(const Object& object) {
+    if (auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) return sceneObject->origin;
+    if (auto* asset = dynamic_cast<const Asset*>(&object)) return asset->origin;
+    return nullptr;
+}
+
+std::string NameOf(const Object& object) {
+    if (auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) return sceneObject->name;
+    if (auto* asset = dynamic_cast<const Asset*>(&object)) return asset->name;
+    return "this object";
+}
+
+const Json* JsonAt(const Json& root, const std::vector<PathStep>& steps) {
+    const Json* at = &root;
+    for (const PathStep& step : steps) {
+        if (step.IsIndex() ? !at->is_array() || step.index >= at->size() : !at->is_object() || !at->contains(step.key)) return nullptr;
+        at = step.IsIndex() ? &(*at)[step.index] : &(*at)[step.key];
+    }
+    return at;
+}
+
+// The index of the entry of `type` in the object's "components", or -1.
+long ComponentEntry(const Json* object, const std::string& type) {
+    const Json* list = object && object->is_object() && object->contains("components") ? &(*object)["components"] : nullptr;
+    if (!list || !list->is_array()) return -1;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& entry = (*list)[i];
+        if (entry.is_object() && entry.value("type", "") == type) return static_cast<long>(i);
+    }
+    return -1;
+}
+
+std::string HexColor(const Color& color) {
+    const Color32 c = color.ToColor32();
+    char text[10];
+    if (c.a == 255) std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+    else std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return text;
+}
+
+// Euler angles read back from a rotation carry float noise (89.99999); a thousandth of a degree
+// is finer than any rotation a designer types.
+Json EulerAngles(const Quaternion& rotation) {
+    const Vector3 e = rotation.EulerAngles();
+    auto tidy = [](float degrees) { return Mathf::Round(degrees * 1000) / 1000; };
+    return Json::array({tidy(e.x), tidy(e.y), tidy(e.z)});
+}
+
+// The field's value in the form the file already uses for it: a colour as "#RRGGBB" or without
+// its alpha, a rotation as Euler angles, as the data files write them.
+Json InFileForm(const void* field, const FieldType& type, const Json* existing) {
+    if (type.kind == FieldKind::Color) {
+        const Color& color = *static_cast<const Color*>(field);
+        if (existing && existing->is_string()) return HexColor(color);
+        if (color.a == 1 && !(existing && existing->size() == 4)) return Json::array({color.r, color.g, color.b});
+    }
+    if (type.kind == FieldKind::Quaternion && !(existing && existing->size() == 4)) return EulerAngles(*static_cast<const Quaternion*>(field));
+    return WriteField(field, type);
+}
+
+// Where the edit's field stands in the file, or why it has no place there.
+std::string Locate(const FieldEdit& edit, const Json& file, const std::vector<PathStep>& objectPath, std::vector<PathStep>& steps) {
+    std::optional<std::vector<PathStep>> fieldPath = SplitPath(edit.path);
+    if (!fieldPath) return "\"" + edit.path + "\" is not a field path";
+    auto* component = dynamic_cast<Component*>(edit.owner.Get());
+    steps = component ? objectPath : std::vector<PathStep>{};
+    if (component && component != &component->GetTransform()) {
+        const long entry = ComponentEntry(JsonAt(file, objectPath), component->Type().name);
+        if (entry < 0) return component->Type().name + " is not in this object's entry of the file (the scene or code added it)";
+        steps.push_back({"components", 0});
+        steps.push_back({"", static_cast<size_t>(entry)});
+    }
+    steps.insert(steps.end(), fieldPath->begin(), fieldPath->end());
+    return "";
+}
+
+// Sets one edit's value in `text`; empty, or why it could not.
+std::string ApplyEdit(const FieldEdit& edit, const Json& file, const std::vector<PathStep>& objectPath, std::string& text) {
+    std::vector<PathStep> steps;
+    if (std::string problem = Locate(edit, file, objectPath, steps); !problem.empty()) return problem;
+    Json value;
+    const Json* existing = JsonAt(file, steps);
+    const bool found = VisitFieldAt(*edit.owner, edit.path, [&](void* field, const FieldType& type) {
+        value = InFileForm(field, type, existing);
+        return true;
+    });
+    if (!found) return "\"" + edit.path + "\" is not a field of it";
+    return SetJsonValue(text, steps, value);
+}
+
+struct FileText {
+    std::string resolved, text;
+    Json parsed;
+};
+
+std::string ReadFile(const std::string& dataDir, const std::string& relative, FileText& file) {
+    std::string problem;
+    file.resolved = DataFileWriter::Resolve(dataDir, relative, problem);
+    if (file.resolved.empty()) return problem;
+    if (problem = DataFileWriter::Read(file.resolved, file.text); !problem.empty()) return problem;
+    file.parsed = ParseJsonText(file.text, &problem);
+    return file.parsed.is_discarded() ? relative + " " + problem : "";
+}
+
+WriteBackResult Refused(const std::string& why) { return {false, why + "; nothing written"}; }
+
+} // namespace
+
+bool EditBelongsTo(const FieldEdit& edit, const Object& selected) {
+    const Object* owner = edit.owner.Get();
+    if (auto* component = dynamic_cast<const Component*>(owner)) return &component->GetSceneObject() == &selected;
+    return owner == &selected;
+}
+
+std::string WriteBackRefusal(const Object& selected) {
+    const DataOrigin* origin = OriginOf(selected);
+    if (!origin) return NameOf(selected) + " was made by code, not loaded from a template or asset file";
+    if (origin->kind == DataFileKind::Scene) return NameOf(selected) + " is written in the scene file " + origin->file + ", not in a template";
+    return "";
+}
+
+std::string WriteBackFile(const Object& selected) {
+    const DataOrigin* origin = OriginOf(selected);
+    return origin && origin->kind != DataFileKind::Scene ? origin->file : "";
+}
+
+WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, const std::string& dataDir) {
+    if (std::string why = WriteBackRefusal(selected); !why.empty()) return Refused(why);
+    const DataOrigin& origin = *OriginOf(selected);
+    FileText file;
+    if (std::string problem = ReadFile(dataDir, origin.file, file); !problem.empty()) return Refused(problem);
+    const std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.path);
+    if (!objectPath) return Refused(origin.file + ": \"" + origin.path + "\" is not a place in the file");
+    int written = 0;
+    for (const FieldEdit& edit : edits) {
+        if (!edit.owner || !EditBelongsTo(edit, selected)) continue;
+        if (std::string problem = ApplyEdit(edit, file.parsed, *objectPath, file.text); !problem.empty()) {
+            return Refused(origin.file + ": " + edit.path + ": " + problem);
+        }
+        ++written;
+    }
+    if (written == 0) return {true, NameOf(selected) + ": no edited fields to write"};
+    if (ParseJsonText(file.text).is_discarded()) return Refused(origin.file + ": the edited text would not be JSON");
+    if (std::string failure = DataFileWriter::Replace(file.resolved, file.text); !failure.empty()) return {false, failure};
+    return {true, "wrote " + std::to_string(written) + " field" + (written == 1 ? "" : "s") + " of " + NameOf(selected) + " to " + origin.file};
+}
+
+} // namespace platform
