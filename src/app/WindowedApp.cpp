@@ -17,7 +17,7 @@
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/render/sdl/SdlWindow.h"
 #include "platform/services/CommandFeed.h"
-#include "platform/services/imgui/ConsoleWindow.h"
+#include "platform/services/imgui/DeveloperOverlay.h"
 #include "platform/haptics/sdl/SdlHaptics.h"
 #include "platform/ui/UiFrame.h"
 
@@ -54,7 +54,7 @@ private:
             startup.FrameBegins(engine.runtime.ActiveScene());
             engine.runtime.Step(FrameTime());
             feed.RunPending(std::cout);
-            console.RunTyped();
+            developer.Console().RunTyped();
             session.AfterFrame(engine, std::cout);
             if (std::optional<int> stop = BotStop()) return *stop;
             platform::ApplySdlCursor(engine.input);
@@ -81,19 +81,19 @@ private:
     }
 
     // Every waiting event: a resize updates the screen, input goes to the engine's queue (not in a
-    // replay, which plays the recorded input alone; the console still opens there).
+    // replay, which plays the recorded input alone; the developer windows still open there).
     bool PumpEvents() {
         const platform::ScreenMapping mapping = window.Mapping();
         return window.PumpEvents([&](const SDL_Event& event) {
-            if (!console.HandleEvent(event) && session.TakesPlayerInput()) platform::TranslateSdlEvent(event, mapping, engine.inputQueue);
+            if (!developer.HandleEvent(event) && session.TakesPlayerInput()) platform::TranslateSdlEvent(event, mapping, engine.inputQueue);
         });
     }
 
-    // The UI over every camera, and the developer console over everything, at the end of frame step 6.
+    // The UI over every camera, and the developer windows over everything, at the end of frame step 6.
     void DrawOverlay() {
         platform::DrawUi(overlay);
         overlayBackend.Draw(overlay.List(), platform::Screen::Width(), platform::Screen::Height());
-        console.Draw();
+        developer.Draw();
     }
 
     int SaveScreenshot() const {
@@ -110,7 +110,7 @@ private:
     platform::SceneRenderer renderer;
     platform::Draw2D overlay;
     platform::Gl2DRenderer overlayBackend;
-    platform::ConsoleWindow console{window.Handle(), window.GlContext()};
+    platform::DeveloperOverlay developer{window.Handle(), window.GlContext()};
     platform::CommandFeed feed{options.exec, false};
     std::optional<Autoplay> bot;  // --autoplay: watch the bot play
     FrameClock clock;

@@ -2,46 +2,13 @@
 
 #include "platform/services/DeveloperConsole.h"
 
-#include <SDL.h>
-
-#include <backends/imgui_impl_opengl3.h>
-#include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
-#include <cstring>
 #include <sstream>
 
 namespace platform {
 
-ConsoleWindow::ConsoleWindow(SDL_Window* window, void* context) {
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;  // nothing written next to the game
-    ImGui::StyleColorsDark();
-    ImGui_ImplSDL2_InitForOpenGL(window, context);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-    lines.push_back("developer console: type help for the commands");
-}
-
-ConsoleWindow::~ConsoleWindow() {
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-}
-
-bool ConsoleWindow::HandleEvent(const SDL_Event& event) {
-    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_BACKQUOTE && !event.key.repeat) {
-        SetOpen(!open);
-        return true;
-    }
-    if (event.type == SDL_TEXTINPUT && std::strcmp(event.text.text, "`") == 0) return true;
-    if (!open) return false;
-    ImGui_ImplSDL2_ProcessEvent(&event);
-    const ImGuiIO& io = ImGui::GetIO();
-    const bool keyboard = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP || event.type == SDL_TEXTINPUT;
-    const bool mouse = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEWHEEL;
-    return (keyboard && io.WantCaptureKeyboard) || (mouse && io.WantCaptureMouse);
-}
+ConsoleWindow::ConsoleWindow() { lines.push_back("developer console: type help for the commands"); }
 
 void ConsoleWindow::Run(const std::string& line) {
     lines.push_back("> " + line);
@@ -57,16 +24,6 @@ void ConsoleWindow::RunTyped() {
     std::vector<std::string> lines;
     lines.swap(typed);
     for (const std::string& line : lines) Run(line);
-}
-
-void ConsoleWindow::Draw() {
-    if (!open) return;
-    ImGui_ImplOpenGL3_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    DrawWindow();
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void ConsoleWindow::DrawWindow() {

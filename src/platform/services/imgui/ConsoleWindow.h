@@ -1,11 +1,8 @@
 #pragma once
-// The in-game developer console (Dear ImGui): the backquote key opens and closes it; it has an
-// input line with a history (up and down arrows), shows each command's result or error, and
-// "help" lists every command with its arguments. While it is open and typing, keys do not reach
-// the game.
+// The in-game developer console (Dear ImGui), one of the DeveloperOverlay's windows: the
+// backquote key opens and closes it; it has an input line with a history (up and down arrows),
+// shows each command's result or error, and "help" lists every command with its arguments.
 struct ImGuiInputTextCallbackData;
-struct SDL_Window;
-union SDL_Event;
 
 #include <string>
 #include <vector>
@@ -14,15 +11,10 @@ namespace platform {
 
 class ConsoleWindow {
 public:
-    ConsoleWindow(SDL_Window* window, void* glContext);  // the window's GL context must be current
-    ~ConsoleWindow();
-    ConsoleWindow(const ConsoleWindow&) = delete;
-    ConsoleWindow& operator=(const ConsoleWindow&) = delete;
+    ConsoleWindow();
 
-    // Call for every SDL event before the game sees it; true when the console took it.
-    bool HandleEvent(const SDL_Event& event);
-    // Call after the game's frame is drawn, before the buffers are swapped.
-    void Draw();
+    // Draws the window; the overlay calls it inside an ImGui frame while the console is open.
+    void DrawWindow();
     bool IsOpen() const { return open; }
     void SetOpen(bool value) { open = value; focusInput = value; }
 
@@ -34,7 +26,6 @@ public:
 
 private:
     static int OnInputEvent(ImGuiInputTextCallbackData* data);
-    void DrawWindow();
     void DrawInput();
 
     bool open = false;
