@@ -1,7 +1,5 @@
-#include <linux/capability.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +25,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/prefs/Prefs.h"
+#include "support/PermissionChecks.h"
 #include "support/TestSupport.h"
 
 namespace platform {
@@ -400,34 +399,6 @@ const SaveFailureCase kSaveFailures[] = {
      EACCES},
 };
 
-// Root passes every permission check by two capabilities. This thread gives them up for a test,
-// and so does the store's writer thread, which starts with this thread's capabilities; a
-// read-only folder then refuses root as it refuses anyone. Nothing changes for other users.
-class PermissionChecksApply {
-public:
-    PermissionChecksApply() {
-        if (!Capabilities(SYS_capget, saved_)) return;
-        Sets dropped;
-        std::copy(std::begin(saved_), std::end(saved_), std::begin(dropped));
-        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        dropped_ = Capabilities(SYS_capset, dropped);
-    }
-    ~PermissionChecksApply() {
-        if (dropped_) Capabilities(SYS_capset, saved_);
-    }
-    PermissionChecksApply(const PermissionChecksApply&) = delete;
-    PermissionChecksApply& operator=(const PermissionChecksApply&) = delete;
-
-private:
-    using Sets = __user_cap_data_struct[_LINUX_CAPABILITY_U32S_3];
-    static bool Capabilities(long call, Sets& sets) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        return ::syscall(call, &header, sets) == 0;
-    }
-    Sets saved_{};
-    bool dropped_ = false;
-};
-
 // The failed save's own temporary file; a folder in its place is the test's sabotage, not a leftover.
 bool TemporaryFileLeft(const fs::path& file) {
     std::error_code ec;
@@ -444,7 +415,7 @@ protected:
         Close();
     }
     fs::path Target() const { return folder_ / "save" / "prefs.json"; }
-    PermissionChecksApply permissionChecks;
+    testing_support::PermissionChecksApply permissionChecks;
 };
 
 // A full or read-only disk once logged an error for every save: thousands in a long session.
