@@ -1,6 +1,6 @@
 #pragma once
 // JSON form of listed fields, shared by the scene loader, the asset loader and plain records.
-// Internal to the data layer: it brings in nlohmann/json, so only data .cpp files include it.
+// It brings in nlohmann/json, so only .cpp files include it (the data layer's and the inspector's).
 //
 // Values: bool, integer, number, text; vectors and Euler rotations as arrays ([x, y, z]);
 // colours as [r, g, b(, a)] or "#RRGGBB(AA)"; curves as "linear", "easeInOut", "@Name" or a list

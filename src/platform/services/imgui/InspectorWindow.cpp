@@ -6,7 +6,7 @@
 
 #include <imgui.h>
 
-#include <climits>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -20,6 +20,17 @@ bool IsAncestorOf(const SceneObject& object, const Object* selected) {
         if (at == &object) return true;
     }
     return false;
+}
+
+const SceneObject* RootOf(const Object* object) {
+    auto* at = dynamic_cast<const SceneObject*>(object);
+    while (at && at->Parent()) at = at->Parent();
+    return at;
+}
+
+bool Holds(const Inspector::Section& section, const Object* selected) {
+    const Object* entry = RootOf(selected) ? RootOf(selected) : selected;
+    return std::find(section.entries.begin(), section.entries.end(), entry) != section.entries.end();
 }
 
 const char* TitleOf(const Object& object) {
@@ -73,13 +84,15 @@ void InspectorWindow::DrawTree() {
     Inspector& inspector = Inspector::Instance();
     for (const Inspector::Section& section : inspector.Sections()) {
         const bool isScene = section.title.starts_with("Scene");
+        if (revealed.Get() != inspector.Selected() && Holds(section, inspector.Selected())) ImGui::SetNextItemOpen(true);
         if (!ImGui::CollapsingHeader(section.title.c_str(), isScene ? ImGuiTreeNodeFlags_DefaultOpen : 0)) continue;
         ImGui::PushID(section.title.c_str());
         for (Object* entry : section.entries) {
             if (auto* object = dynamic_cast<SceneObject*>(entry)) {
                 DrawNode(*object);
-            } else if (ImGui::Selectable(TitleOf(*entry), inspector.Selected() == entry)) {
-                inspector.Select(entry);
+            } else {
+                if (ImGui::Selectable(TitleOf(*entry), inspector.Selected() == entry)) SelectInTree(*entry);
+                ScrollToIfNewlySelected(*entry);
             }
         }
         ImGui::PopID();
@@ -97,11 +110,23 @@ void InspectorWindow::DrawNode(SceneObject& object) {
     if (!object.ActiveInHierarchy()) ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     const bool open = ImGui::TreeNodeEx(&object, flags, "%s", object.name.c_str());
     if (!object.ActiveInHierarchy()) ImGui::PopStyleColor();
-    if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) inspector.Select(&object);
-    if (selected && newSelection) ImGui::SetScrollHereY(0.3f);
+    if (ImGui::IsItemClicked() && !ImGui::IsItemToggledOpen()) SelectInTree(object);
+    ScrollToIfNewlySelected(object);
     if (!open) return;
     for (const auto& child : object.Children()) DrawNode(*child);
     ImGui::TreePop();
+}
+
+// A click selects what is in view already; the tree moves only for a selection made elsewhere.
+void InspectorWindow::SelectInTree(Object& entry) {
+    Inspector::Instance().Select(&entry);
+    revealed = &entry;
+}
+
+// A selection made by a command shows in the tree at once.
+void InspectorWindow::ScrollToIfNewlySelected(const Object& entry) const {
+    const Object* selected = Inspector::Instance().Selected();
+    if (&entry == selected && revealed.Get() != selected) ImGui::SetScrollHereY(0.3f);
 }
 
 void InspectorWindow::DrawSelected(Object& selected) {

@@ -19,6 +19,8 @@ public:
 private:
     void DrawTree();
     void DrawNode(SceneObject& object);
+    void SelectInTree(Object& entry);
+    void ScrollToIfNewlySelected(const Object& entry) const;
     void DrawSelected(Object& selected);
     void DrawWriteBack(Object& selected);
     void DrawFieldsOf(Object& owner, const char* title);
