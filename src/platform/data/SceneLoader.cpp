@@ -45,6 +45,8 @@ class TreeBuilder {
 public:
     TreeBuilder(const std::string& file, DataFileKind fileKind, Resources& store) : resources(store), kind(fileKind) {
         context.file = file;
+        const std::string folder = resources.DataDir() + "/";
+        relativeFile = file.starts_with(folder) ? file.substr(folder.size()) : file;
         context.resolveRef = [this](const std::string& text, void* field, const FieldType& type, const std::string& at) {
             pending.push_back({text, field, &type, at});
             return true;
@@ -98,13 +100,8 @@ public:
         pending.clear();
     }
 
-    // This file, relative to the data folder when it lies there, and the place being read.
-    const DataOrigin* Origin() const {
-        const std::string folder = resources.DataDir() + "/";
-        const std::string& file = context.file;
-        const std::string relative = file.starts_with(folder) ? file.substr(folder.size()) : file;
-        return DataOrigin::Intern(kind, relative, path.starts_with(".") ? path.substr(1) : path);
-    }
+    // This file and the place being read.
+    const DataOrigin* Origin() const { return DataOrigin::Intern(kind, relativeFile, path.starts_with(".") ? path.substr(1) : path); }
 
     Resources& resources;
     JsonReadContext context;
@@ -266,6 +263,7 @@ private:
 
     std::string path;  // of the object, component or value being read
     DataFileKind kind;
+    std::string relativeFile;  // to the data folder when the file lies there, else as given
     std::map<std::string, Object*> ids;
     std::vector<PendingRef> pending;
 };

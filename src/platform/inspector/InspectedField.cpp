@@ -4,13 +4,15 @@
 #include "platform/core/Component.h"
 #include "platform/inspector/FieldPath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
 namespace {
 
-bool IsEditable(FieldKind kind) {
-    switch (kind) {
+bool IsEditable(const FieldType& type) {
+    switch (type.kind) {
+    case FieldKind::Enum: return type.enumNames != nullptr;
     case FieldKind::Bool:
     case FieldKind::Int:
     case FieldKind::Float:
@@ -66,7 +68,11 @@ void ReadValue(InspectedField& out, void* field, const FieldType& type) {
     }
     case FieldKind::String: out.text = "\"" + *static_cast<const std::string*>(field) + "\""; break;
     case FieldKind::Curve: out.text = "curve of " + Counted(static_cast<const Curve*>(field)->keys.size(), "key"); break;
-    case FieldKind::Enum: out.text = EnumText(field, type); break;
+    case FieldKind::Enum:
+        out.whole = type.getInt(field);
+        out.enumNames = type.enumNames;
+        out.text = EnumText(field, type);
+        break;
     case FieldKind::Ref: out.text = RefText(field, type); break;
     case FieldKind::List: out.text = Counted(type.size(field), "item"); break;
     case FieldKind::Record: break;
@@ -89,7 +95,7 @@ private:
         shown.name = std::move(name);
         shown.depth = level;
         shown.kind = type.kind;
-        shown.editable = IsEditable(type.kind);
+        shown.editable = IsEditable(type);
         ReadValue(shown, field, type);
         if (type.kind == FieldKind::Record) {
             Flattener inner(out, path, level + 1);
@@ -121,6 +127,10 @@ bool Store(void* field, const FieldType& type, const InspectedField& value) {
     case FieldKind::Bool: *static_cast<bool*>(field) = value.flag; return true;
     case FieldKind::Int:
         if (value.whole < type.minInt || value.whole > type.maxInt) return false;
+        type.setInt(field, value.whole);
+        return true;
+    case FieldKind::Enum:
+        if (!type.enumNames || std::none_of(type.enumNames->begin(), type.enumNames->end(), [&](const EnumName& e) { return e.value == value.whole; })) return false;
         type.setInt(field, value.whole);
         return true;
     case FieldKind::Float: *static_cast<float*>(field) = n[0]; return true;

@@ -23,10 +23,11 @@ struct InspectedField {
     std::string name;  // the last step of the path
     int depth = 0;     // 0 for the object's own fields, one more inside each record or list
     FieldKind kind = FieldKind::Bool;
-    bool editable = false;  // true, whole numbers, numbers, vectors, colours, rotations
+    bool editable = false;  // switches, whole numbers, numbers, vectors, colours, rotations, named enumerations
     bool flag = false;
-    int whole = 0;
+    int whole = 0;  // a whole number, or an enumeration's value
     long long minInt = 0, maxInt = 0;
+    const std::vector<EnumName>* enumNames = nullptr;  // an enumeration's value names, when it has them
     float number[4] = {};  // vector, colour (r, g, b, a), rotation as Euler angles in degrees
     std::string text;      // the value of what cannot be edited, as words
 };

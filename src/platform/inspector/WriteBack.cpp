@@ -63,9 +63,21 @@ Json EulerAngles(const Quaternion& rotation) {
     return Json::array({tidy(e.x), tidy(e.y), tidy(e.z)});
 }
 
+// A named enumeration by its name, unless the file gives it by number.
+Json EnumValue(const void* field, const FieldType& type, const Json* existing) {
+    const int value = type.getInt(field);
+    if (type.enumNames && !(existing && existing->is_number())) {
+        for (const EnumName& entry : *type.enumNames) {
+            if (entry.value == value) return entry.name;
+        }
+    }
+    return value;
+}
+
 // The field's value in the form the file already uses for it: a colour as "#RRGGBB" or without
-// its alpha, a rotation as Euler angles, as the data files write them.
+// its alpha, a rotation as Euler angles, an enumeration by name, as the data files write them.
 Json InFileForm(const void* field, const FieldType& type, const Json* existing) {
+    if (type.kind == FieldKind::Enum) return EnumValue(field, type, existing);
     if (type.kind == FieldKind::Color) {
         const Color& color = *static_cast<const Color*>(field);
         if (existing && existing->is_string()) return HexColor(color);
@@ -131,6 +143,7 @@ bool EditBelongsTo(const FieldEdit& edit, const Object& selected) {
 
 std::string WriteBackRefusal(const Object& selected) {
     const DataOrigin* origin = OriginOf(selected);
+    if (!origin && dynamic_cast<const Asset*>(&selected)) return NameOf(selected) + " has no asset file (code, a sound or a picture made it)";
     if (!origin) return NameOf(selected) + " was made by code, not loaded from a template or asset file";
     if (origin->kind == DataFileKind::Scene) return NameOf(selected) + " is written in the scene file " + origin->file + ", not in a template";
     return "";

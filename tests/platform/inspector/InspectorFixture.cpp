@@ -15,6 +15,7 @@ void InspectorProbe::Fields(FieldVisitor& f) {
     f("small", small);
     f("tint", tint);
     f("offset", offset);
+    f("gait", gait);
     f("label", label);
     f("limits", limits);
     f("weights", weights);
@@ -31,6 +32,7 @@ const char* const TEMPLATE_TEXT = R"({
    "type": "InspectorProbe",
    "speed": 1.5,
    "count": 3,
+   "gait": "Walk",
    "tint": "#FF8000"
   }
  ],

@@ -17,6 +17,20 @@
 
 namespace inspector_test {
 
+enum class Gait { Walk = 0, Run = 4 };
+
+} // namespace inspector_test
+
+template <>
+struct platform::EnumNames<inspector_test::Gait> {
+    static const std::vector<platform::EnumName>* Get() {
+        static const std::vector<platform::EnumName> names{{"Walk", 0}, {"Run", 4}};
+        return &names;
+    }
+};
+
+namespace inspector_test {
+
 struct Limits {
     int level = 1;
     float factor = 0.5f;
@@ -35,6 +49,7 @@ public:
     uint8_t small = 0;
     platform::Color tint = platform::Color::White();
     platform::Vector3 offset;
+    Gait gait = Gait::Walk;
     std::string label = "start";
     Limits limits;
     std::vector<float> weights{1, 2};

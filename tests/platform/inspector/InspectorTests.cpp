@@ -55,7 +55,7 @@ TEST_F(InspectorTest, TheFieldsAreTheTypesOwnListWithRecordsAndListsWalkedInto) 
     const std::vector<InspectedField> fields = InspectFields(probe);
     std::vector<std::string> paths;
     for (const InspectedField& field : fields) paths.push_back(field.path + "@" + std::to_string(field.depth));
-    EXPECT_EQ(paths, (std::vector<std::string>{"speed@0", "count@0", "flag@0", "small@0", "tint@0", "offset@0", "label@0",
+    EXPECT_EQ(paths, (std::vector<std::string>{"speed@0", "count@0", "flag@0", "small@0", "tint@0", "offset@0", "gait@0", "label@0",
                                                "limits@0", "limits.level@1", "limits.factor@1", "weights@0", "weights[0]@1",
                                                "weights[1]@1"}));
     EXPECT_FLOAT_EQ(FieldAt(probe, "speed").number[0], 2) << "the value the scene gave";
@@ -63,6 +63,8 @@ TEST_F(InspectorTest, TheFieldsAreTheTypesOwnListWithRecordsAndListsWalkedInto) 
     EXPECT_EQ(FieldAt(probe, "label").text, "\"start\"");
     EXPECT_FALSE(FieldAt(probe, "label").editable);
     EXPECT_EQ(FieldAt(probe, "weights").text, "2 items");
+    EXPECT_EQ(FieldAt(probe, "gait").text, "Walk (0)");
+    EXPECT_TRUE(FieldAt(probe, "gait").editable) << "an enumeration that names its values is picked by name";
 }
 
 TEST_F(InspectorTest, AnEditThroughTheInspectorChangesTheLiveComponent) {
@@ -76,6 +78,7 @@ TEST_F(InspectorTest, AnEditThroughTheInspectorChangesTheLiveComponent) {
         {"tint", [](InspectedField& f) { f.number[1] = 0.25f; }},
         {"limits.level", [](InspectedField& f) { f.whole = 9; }},
         {"weights[1]", [](InspectedField& f) { f.number[0] = -3; }},
+        {"gait", [](InspectedField& f) { f.whole = 4; }},
     };
     for (const auto& edit : edits) {
         InspectedField field = FieldAt(probe, edit.path);
@@ -87,6 +90,7 @@ TEST_F(InspectorTest, AnEditThroughTheInspectorChangesTheLiveComponent) {
     EXPECT_FLOAT_EQ(probe.tint.g, 0.25f);
     EXPECT_EQ(probe.limits.level, 9);
     EXPECT_FLOAT_EQ(probe.weights[1], -3);
+    EXPECT_EQ(probe.gait, Gait::Run);
     EXPECT_TRUE(inspector.HasEdits(probe.GetSceneObject()));
     EXPECT_FALSE(inspector.HasEdits(Find("Other")));
 }
@@ -113,6 +117,9 @@ TEST_F(InspectorTest, WhatAFieldCannotHoldIsRefusedAndTheValueKept) {
     InspectedField speed = FieldAt(probe, "speed");
     speed.number[0] = std::numeric_limits<float>::infinity();
     EXPECT_FALSE(inspector.Edit(probe, speed));
+    InspectedField gait = FieldAt(probe, "gait");
+    gait.whole = 1;
+    EXPECT_FALSE(inspector.Edit(probe, gait)) << "1 names no gait";
     InspectedField label = FieldAt(probe, "label");
     EXPECT_FALSE(inspector.Edit(probe, label)) << "texts are shown, not edited";
     InspectedField unknown = speed;
@@ -120,6 +127,7 @@ TEST_F(InspectorTest, WhatAFieldCannotHoldIsRefusedAndTheValueKept) {
     unknown.number[0] = 1;
     EXPECT_FALSE(inspector.Edit(probe, unknown));
     EXPECT_EQ(probe.small, 0);
+    EXPECT_EQ(probe.gait, Gait::Walk);
     EXPECT_FLOAT_EQ(probe.speed, 2);
     EXPECT_FALSE(inspector.HasEdits(probe.GetSceneObject()));
 }
@@ -169,6 +177,7 @@ TEST_F(InspectorTest, EveryCopyOfATemplateKnowsItsFileAndOtherObjectsSayWhyTheyH
 
     EXPECT_EQ(WriteBackRefusal(Find("Hub/Arm")), "Arm is written in the scene file scenes/Main.json, not in a template");
     EXPECT_EQ(WriteBackRefusal(SceneObject::Create("Made")), "Made was made by code, not loaded from a template or asset file");
+    EXPECT_EQ(WriteBackRefusal(*Resources::Current().Find("Cube")), "Cube has no asset file (code, a sound or a picture made it)");
     EXPECT_EQ(WriteBackRefusal(instance), "");
 }
 

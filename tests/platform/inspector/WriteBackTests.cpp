@@ -40,6 +40,8 @@ const RoundTrip ROUND_TRIPS[] = {
      "templates/Probe.json", R"("speed": 1.5,)", R"("speed": 2.25,)"},
     {"TemplateColourStaysInItsHexForm", "Probe", "InspectorProbe", "tint", [](InspectedField& f) { f.number[2] = 1; },
      "templates/Probe.json", R"("#FF8000")", R"("#FF80FF")"},
+    {"TemplateEnumerationByName", "Probe", "InspectorProbe", "gait", [](InspectedField& f) { f.whole = 4; },
+     "templates/Probe.json", R"("gait": "Walk")", R"("gait": "Run")"},
     {"TemplateChildsComponent", "Probe/Tip", "InspectorProbe", "count", [](InspectedField& f) { f.whole = 9; },
      "templates/Probe.json", R"("count": 7 })", R"("count": 9 })"},
     {"TemplateChildsTransform", "Probe/Tip", "Transform", "position", [](InspectedField& f) { f.number[1] = 2.5f; },

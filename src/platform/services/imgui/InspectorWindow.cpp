@@ -39,6 +39,20 @@ const char* TitleOf(const Object& object) {
     return "?";
 }
 
+// A named enumeration as a list of its names; true when another was picked.
+bool DrawEnum(InspectedField& field) {
+    bool picked = false;
+    if (!ImGui::BeginCombo(field.name.c_str(), field.text.c_str())) return false;
+    for (const EnumName& entry : *field.enumNames) {
+        if (ImGui::Selectable(entry.name, entry.value == field.whole) && entry.value != field.whole) {
+            field.whole = entry.value;
+            picked = true;
+        }
+    }
+    ImGui::EndCombo();
+    return picked;
+}
+
 // One field's widget; true when the user changed its value this frame.
 bool DrawValue(InspectedField& field) {
     const char* label = field.name.c_str();
@@ -53,9 +67,14 @@ bool DrawValue(InspectedField& field) {
     case FieldKind::Vector3: return ImGui::DragFloat3(label, field.number, 0.01f, 0, 0, "%.3f");
     case FieldKind::Quaternion: return ImGui::DragFloat3(label, field.number, 0.5f, 0, 0, "%.1f");
     case FieldKind::Color: return ImGui::ColorEdit4(label, field.number, ImGuiColorEditFlags_Float);
+    case FieldKind::Enum:
+        if (field.enumNames) return DrawEnum(field);
+        break;
     case FieldKind::Record: ImGui::TextUnformatted(label); return false;
-    default: ImGui::TextDisabled("%s: %s", label, field.text.c_str()); return false;
+    default: break;
     }
+    ImGui::TextDisabled("%s: %s", label, field.text.c_str());
+    return false;
 }
 
 } // namespace
