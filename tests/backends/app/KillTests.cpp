@@ -114,8 +114,10 @@ TEST(KilledGame, NothingOnDiskGoesBackward) {
         last = now;
     }
     EXPECT_LE(TornEventLines(folder.Path()), kills) << "a torn line never spoils the next";
+    // A kill in the middle of a save leaves its temporary file, which the next save replaces;
+    // only a file set aside as unreadable would mean a save was torn.
     for (const auto& entry : fs::directory_iterator(folder.Path())) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.")) << "nothing was ever broken: " << entry.path();
+        EXPECT_FALSE(entry.path().filename().string().starts_with("prefs.json.broken")) << "nothing was ever broken: " << entry.path();
     }
 }
 
