@@ -13,10 +13,16 @@ layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
 uniform vec4 uMainTextureTransform;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientColor;
+uniform vec3 uSkyColor;
+uniform float uRimStrength;
+uniform vec3 uCameraPosition;
 out vec2 vUv;
-out vec4 vColor;
+out vec3 vLitColor;
+out vec3 vRim;
+out float vAlpha;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -24,27 +30,27 @@ void main() {
     mat3 m = mat3(model);
     mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     float handedness = dot(cross(m[0], m[1]), m[2]) < 0.0 ? -1.0 : 1.0;
-    vWorld = world.xyz;
-    vNormal = cofactor * aNormal * handedness;
+    vec3 n = normalize(cofactor * aNormal * handedness);
+    float wrapped = dot(n, -uLightDirection) * 0.5 + 0.5;
+    vec3 hemisphere = mix(uAmbientColor, uSkyColor, n.y * 0.5 + 0.5);
+    float facing = max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
+    // Rim light belongs on the sides of things, not on floors seen at a grazing angle.
+    float rim = pow(1.0 - facing, 3.0) * (1.0 - abs(n.y)) * uRimStrength;
+    vLitColor = aColor.rgb * (hemisphere + uLightColor * wrapped * wrapped);
+    vRim = uSkyColor * rim;
+    vAlpha = aColor.a;
     vUv = aUv * uMainTextureTransform.xy + uMainTextureTransform.zw;
-    vColor = aColor;
     gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const LIT_FRAGMENT = R"(
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbientColor;
-uniform vec3 uSkyColor;
-uniform float uRimStrength;
-uniform vec3 uCameraPosition;
 uniform bool uTextured;
 uniform sampler2D uMainTexture;
-in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
+in vec3 vLitColor;
+in vec3 vRim;
+in float vAlpha;
 layout(location = 0) out vec4 fragColor;
 // Textures go up premultiplied; the surface wants the straight colour back.
 vec4 MainTexel() {
@@ -60,15 +66,8 @@ vec3 Shoulder(vec3 c) {
     return c * ((0.85 + over / (1.0 + over / 0.15)) / peak);
 }
 void main() {
-    vec4 surface = uTextured ? vColor * MainTexel() : vColor;
-    vec3 n = normalize(vNormal);
-    float wrapped = dot(n, -uLightDirection) * 0.5 + 0.5;
-    vec3 hemisphere = mix(uAmbientColor, uSkyColor, n.y * 0.5 + 0.5);
-    float facing = max(dot(n, normalize(uCameraPosition - vWorld)), 0.0);
-    // Rim light belongs on the sides of things, not on floors seen at a grazing angle.
-    float rim = pow(1.0 - facing, 3.0) * (1.0 - abs(n.y)) * uRimStrength;
-    vec3 lit = surface.rgb * (hemisphere + uLightColor * wrapped * wrapped) + uSkyColor * rim;
-    fragColor = vec4(Shoulder(lit), surface.a);
+    vec4 texel = uTextured ? MainTexel() : vec4(1.0);
+    fragColor = vec4(Shoulder(texel.rgb * vLitColor + vRim), texel.a * vAlpha);
 }
 )";
 
