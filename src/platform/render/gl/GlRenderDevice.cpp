@@ -7,7 +7,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/Screen.h"
 #include "platform/render2d/Texture.h"
-#include "platform/render/gl/GlShaderSources.h"
 
 namespace platform {
 namespace {
@@ -34,22 +33,12 @@ void Clear(const CameraPass& pass) {
     glClear(mask);
 }
 
-void Uniform3(int location, Vector3 v) { glUniform3f(location, v.x, v.y, v.z); }
-
-void Uniform3(int location, Color c) { glUniform3f(location, c.r, c.g, c.b); }
-
 } // namespace
 
 GlRenderDevice::GlRenderDevice() {
-    lit.Build("lit", GlShaderSources::LIT_VERTEX, GlShaderSources::LIT_FRAGMENT);
-    if (!Valid()) {
-        Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
-        return;
-    }
-    lit.Use();
-    glUniform1i(lit.Uniform("uMainTexture"), 0);
-    texturedLocation = lit.Uniform("uTextured");
-    textureTransformLocation = lit.Uniform("uMainTextureTransform");
+    plainLit.Build(false);
+    texturedLit.Build(true);
+    if (!Valid()) Log::Error("the GL renderer has no working shaders; frames will show only their clear colours");
 }
 
 void GlRenderDevice::BeginFrame(int width, int height) {
@@ -72,27 +61,15 @@ void GlRenderDevice::BeginCamera(const CameraPass& pass) {
     SetRegion(pass.pixelRect);
     Clear(pass);
     const Matrix4x4 viewProjection = pass.projection * pass.view;
-    SetLitUniforms(pass, viewProjection);
+    plainLit.SetCamera(pass, viewProjection);
+    texturedLit.SetCamera(pass, viewProjection);
     particles.SetCamera(pass, viewProjection);
-}
-
-void GlRenderDevice::SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection) {
-    const FrameLighting& light = pass.lighting;
-    lit.Use();
-    glUniformMatrix4fv(lit.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    Uniform3(lit.Uniform("uLightDirection"), light.lightDirection);
-    Uniform3(lit.Uniform("uLightColor"), light.lightColor);
-    Uniform3(lit.Uniform("uAmbientColor"), light.ambientColor);
-    Uniform3(lit.Uniform("uSkyColor"), light.skyColor);
-    glUniform1f(lit.Uniform("uRimStrength"), light.rimStrength);
-    Uniform3(lit.Uniform("uCameraPosition"), pass.position);
 }
 
 void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
     const GlMeshCache::Entry& mesh = meshes.Prepare(*batch.mesh);
     if (mesh.indexCount == 0 || batch.count == 0) return;
-    lit.Use();
-    SetMaterialUniforms(*batch.material);
+    UseMaterial(*batch.material);
     glBindVertexArray(mesh.vertexArray);
     GlMeshCache::BindInstances(streams.Fill(batch.instances, batch.count * sizeof(InstanceData)));
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
@@ -100,13 +77,15 @@ void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
 }
 
 // A main texture that is some other kind of asset draws as no texture, like the 2D renderer's.
-void GlRenderDevice::SetMaterialUniforms(const Material& material) {
+void GlRenderDevice::UseMaterial(const Material& material) {
     const auto* texture = dynamic_cast<const Texture*>(material.MainTexture());
-    glUniform1i(texturedLocation, texture ? 1 : 0);
-    if (!texture) return;
+    if (!texture) {
+        plainLit.Use();
+        return;
+    }
+    texturedLit.Use();
     textures.Bind(*texture);
-    const Vector2 scale = material.MainTextureScale(), offset = material.MainTextureOffset();
-    glUniform4f(textureTransformLocation, scale.x, scale.y, offset.x, offset.y);
+    texturedLit.SetTextureTransform(material.MainTextureScale(), material.MainTextureOffset());
 }
 
 void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {

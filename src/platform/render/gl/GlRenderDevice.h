@@ -6,14 +6,15 @@
 //   if (!device.Valid()) ...            // a shader failed to build; the reason was logged
 //   SceneRenderer renderer(device);
 //
-// Meshes and textures go to the GPU on first use; every (mesh, material) batch is one instanced
-// draw with its instances streamed into a buffer of its own from a pool, and its material's main
-// texture, offset and scale as uniforms. Faces wind clockwise, as the meshes do.
+// Meshes and textures go to the GPU on first use; every batch is one instanced draw with its
+// instances streamed into a buffer of its own from a pool, by the plain lit program or, for a
+// textured material, the textured one with the main texture, offset and scale as uniforms.
+// Faces wind clockwise, as the meshes do.
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlParticleDrawer.h"
-#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlLitProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ class GlRenderDevice final : public RenderDevice {
 public:
     GlRenderDevice();
 
-    bool Valid() const { return lit.Valid() && particles.Valid(); }
+    bool Valid() const { return plainLit.Valid() && texturedLit.Valid() && particles.Valid(); }
 
     void BeginFrame(int width, int height) override;
     void BeginCamera(const CameraPass& pass) override;
@@ -31,15 +32,13 @@ public:
     void EndFrame() override;
 
 private:
-    void SetLitUniforms(const CameraPass& pass, const Matrix4x4& viewProjection);
-    void SetMaterialUniforms(const Material& material);
+    void UseMaterial(const Material& material);  // its program, texture and texture transform
 
-    GlProgram lit;
+    GlLitProgram plainLit, texturedLit;
     GlBufferPool streams;
     GlMeshCache meshes;
     GlParticleDrawer particles;
     GlTextureCache textures;
-    int texturedLocation = -1, textureTransformLocation = -1;  // looked up once: they change every batch
 };
 
 } // namespace platform

@@ -2,7 +2,24 @@
 
 namespace platform::GlShaderSources {
 
-const char* const LIT_VERTEX = R"(
+namespace {
+
+constexpr const char* TEXTURED_LINE = "#define TEXTURED\n";
+
+// A colour brighter than 0.85 is eased towards 1 instead of clipped, so white surfaces keep
+// their shading; scaling all three channels alike keeps the hue.
+constexpr const char* SHOULDER = R"(
+vec3 Shoulder(vec3 c) {
+    float peak = max(max(c.r, c.g), c.b);
+    if (peak <= 0.85) return c;
+    float over = peak - 0.85;
+    return c * ((0.85 + over / (1.0 + over / 0.15)) / peak);
+}
+)";
+
+// The light is worked out per vertex: the scene is mostly flat faces, where that is the light
+// of every pixel, and on a software renderer per-pixel light was most of a frame's cost.
+constexpr const char* LIT_VERTEX_BODY = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -12,17 +29,21 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec4 uMainTextureTransform;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientColor;
 uniform vec3 uSkyColor;
 uniform float uRimStrength;
 uniform vec3 uCameraPosition;
+#ifdef TEXTURED
+uniform vec4 uMainTextureTransform;
 out vec2 vUv;
-out vec3 vLitColor;
+out vec3 vLitColor;  // the instance colour under the light; the texel multiplies it
 out vec3 vRim;
 out float vAlpha;
+#else
+out vec4 vColor;     // final: an untextured surface needs nothing more per pixel
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -36,40 +57,51 @@ void main() {
     float facing = max(dot(n, normalize(uCameraPosition - world.xyz)), 0.0);
     // Rim light belongs on the sides of things, not on floors seen at a grazing angle.
     float rim = pow(1.0 - facing, 3.0) * (1.0 - abs(n.y)) * uRimStrength;
-    vLitColor = aColor.rgb * (hemisphere + uLightColor * wrapped * wrapped);
+    vec3 litColor = aColor.rgb * (hemisphere + uLightColor * wrapped * wrapped);
+#ifdef TEXTURED
+    vUv = aUv * uMainTextureTransform.xy + uMainTextureTransform.zw;
+    vLitColor = litColor;
     vRim = uSkyColor * rim;
     vAlpha = aColor.a;
-    vUv = aUv * uMainTextureTransform.xy + uMainTextureTransform.zw;
+#else
+    vColor = vec4(Shoulder(litColor + uSkyColor * rim), aColor.a);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* const LIT_FRAGMENT = R"(
-uniform bool uTextured;
+constexpr const char* LIT_FRAGMENT_BODY = R"(
+layout(location = 0) out vec4 fragColor;
+#ifdef TEXTURED
 uniform sampler2D uMainTexture;
 in vec2 vUv;
 in vec3 vLitColor;
 in vec3 vRim;
 in float vAlpha;
-layout(location = 0) out vec4 fragColor;
 // Textures go up premultiplied; the surface wants the straight colour back.
 vec4 MainTexel() {
     vec4 texel = texture(uMainTexture, vUv);
     return texel.a > 0.0 ? vec4(texel.rgb / texel.a, texel.a) : texel;
 }
-// A colour brighter than 0.85 is eased towards 1 instead of clipped, so white surfaces keep
-// their shading; scaling all three channels alike keeps the hue.
-vec3 Shoulder(vec3 c) {
-    float peak = max(max(c.r, c.g), c.b);
-    if (peak <= 0.85) return c;
-    float over = peak - 0.85;
-    return c * ((0.85 + over / (1.0 + over / 0.15)) / peak);
-}
 void main() {
-    vec4 texel = uTextured ? MainTexel() : vec4(1.0);
+    vec4 texel = MainTexel();
     fragColor = vec4(Shoulder(texel.rgb * vLitColor + vRim), texel.a * vAlpha);
 }
+#else
+in vec4 vColor;
+void main() { fragColor = vColor; }
+#endif
 )";
+
+std::string LitSource(bool textured, const char* body) {
+    return std::string(textured ? TEXTURED_LINE : "") + SHOULDER + body;
+}
+
+} // namespace
+
+std::string LitVertex(bool textured) { return LitSource(textured, LIT_VERTEX_BODY); }
+
+std::string LitFragment(bool textured) { return LitSource(textured, LIT_FRAGMENT_BODY); }
 
 const char* const PARTICLE_VERTEX = R"(
 layout(location = 0) in vec2 aCorner;
