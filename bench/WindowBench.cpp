@@ -2,8 +2,8 @@
 // reward screen, drawn by the GL devices on Mesa's software renderer in an offscreen SDL window
 // at 540 x 960, each frame finished (glFinish) so that it includes the rasteriser's work. Every
 // benchmark first plays untimed, undrawn, until its screen has settled, then draws half a second
-// untimed, so that the driver has compiled the shaders the screen needs. draw_calls counts the GL draws of a frame: the 3D batches and
-// particle draws and the 2D batches. For instruction counts, run it under callgrind with
+// untimed, so that the driver has compiled the shaders the screen needs. draw_calls counts the GL
+// draws of a frame: the 3D device's (batches, their far stand-ins and particles) and the 2D batches. For instruction counts, run it under callgrind with
 // LP_NUM_THREADS=0 (the rasteriser on the program's own thread) and
 // --toggle-collect='*WindowFrame*'.
 #include "BenchGame.h"
@@ -63,7 +63,7 @@ struct WindowGame : Game {
     [[gnu::noinline]] void WindowFrame() {
         engine.runtime.StepFixed();
         glFinish();
-        mostDrawCalls = std::max(mostDrawCalls, renderer.LastFrame().drawCalls + overlayBackend.LastDrawCalls());
+        mostDrawCalls = std::max(mostDrawCalls, device.LastDrawCalls() + overlayBackend.LastDrawCalls());
     }
 };
 

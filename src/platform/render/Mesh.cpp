@@ -24,6 +24,7 @@ bool Mesh::SetGeometry(std::vector<Vector3> newPositions, std::vector<Vector3> n
     uvs = std::move(newUvs);
     indices = std::move(newIndices);
     bounds = Bounds::Enclosing(positions.data(), positions.size());
+    farStandIn.reset();
     ++version;
     return true;
 }
@@ -47,6 +48,7 @@ void Mesh::Clear() {
     uvs.clear();
     indices.clear();
     bounds = {};
+    farStandIn.reset();
     ++version;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/render/Bounds.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -34,6 +35,13 @@ public:
     const Bounds& GetBounds() const { return bounds; }  // in the mesh's own space
     uint32_t Version() const { return version; }        // rises on every change; GPU copies refresh
 
+    // A coarser copy of the same shape that a renderer may draw instead where this one's bounds
+    // are at most FAR_STAND_IN_PIXELS in radius on the screen: its missing triangles cannot show
+    // there, and a crowd far away costs a fraction of its triangles. New geometry drops it.
+    static constexpr float FAR_STAND_IN_PIXELS = 12;
+    void SetFarStandIn(std::unique_ptr<Mesh> coarse) { farStandIn = std::move(coarse); }
+    const Mesh* FarStandIn() const { return farStandIn.get(); }
+
 private:
     std::string Problem(size_t normalCount, size_t uvCount, const std::vector<uint32_t>& triangleIndices,
                         size_t vertexCount) const;
@@ -44,6 +52,7 @@ private:
     std::vector<uint32_t> indices;
     Bounds bounds;
     uint32_t version = 0;
+    std::unique_ptr<Mesh> farStandIn;
 };
 
 } // namespace platform

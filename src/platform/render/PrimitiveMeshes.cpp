@@ -143,11 +143,22 @@ std::unique_ptr<Mesh> PrimitiveMeshes::Quad() {
     return Finish(b, "Quad");
 }
 
+namespace {
+
+std::unique_ptr<Mesh> WithFarStandIn(std::unique_ptr<Mesh> mesh, std::unique_ptr<Mesh> coarse) {
+    mesh->SetFarStandIn(std::move(coarse));
+    return mesh;
+}
+
+} // namespace
+
+// The round shapes that the crowd is made of have a quarter of the triangles where they look
+// small: at 12 px, twelve segments miss the true outline by less than half a pixel.
 void InstallBuiltinMeshes(Resources& resources) {
     resources.Add("Cube", PrimitiveMeshes::Cube());
-    resources.Add("Sphere", PrimitiveMeshes::Sphere());
+    resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(), PrimitiveMeshes::Sphere(12, 8)));
     resources.Add("Cylinder", PrimitiveMeshes::Cylinder());
-    resources.Add("Capsule", PrimitiveMeshes::Capsule());
+    resources.Add("Capsule", WithFarStandIn(PrimitiveMeshes::Capsule(), PrimitiveMeshes::Capsule(12, 4)));
     resources.Add("Plane", PrimitiveMeshes::Plane());
     resources.Add("Quad", PrimitiveMeshes::Quad());
 }

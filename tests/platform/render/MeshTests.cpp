@@ -104,6 +104,29 @@ TEST(BuiltinMeshes, SceneDataNamesThemWithAnAt) {
     EXPECT_FALSE(roots[1]->GetComponent<MeshRenderer>()->enabled);
 }
 
+// The crowd's round shapes carry a coarse copy of the same size; the others have none.
+TEST(BuiltinMeshes, RoundShapesHaveACoarseStandInOfTheSameSize) {
+    testing_support::TempDir data;
+    Resources resources(data.Path());
+    InstallBuiltinMeshes(resources);
+    for (const char* name : {"Sphere", "Capsule"}) {
+        const Mesh* mesh = resources.Load<Mesh>(name);
+        ASSERT_NE(mesh, nullptr);
+        const Mesh* standIn = mesh->FarStandIn();
+        ASSERT_NE(standIn, nullptr) << name;
+        EXPECT_LE(standIn->TriangleCount() * 3, mesh->TriangleCount()) << name;
+        EXPECT_TRUE(Near(standIn->GetBounds().Size(), mesh->GetBounds().Size(), 1e-5f)) << name;
+    }
+    for (const char* name : {"Cube", "Cylinder", "Plane", "Quad"}) EXPECT_EQ(resources.Load<Mesh>(name)->FarStandIn(), nullptr) << name;
+}
+
+TEST(MeshGeometry, NewGeometryDropsTheStandIn) {
+    const std::unique_ptr<Mesh> mesh = PrimitiveMeshes::Sphere();
+    mesh->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
+    ASSERT_TRUE(mesh->SetGeometry({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {}, {0, 1, 2}));
+    EXPECT_EQ(mesh->FarStandIn(), nullptr) << "a stand-in of the old shape would draw the wrong one far away";
+}
+
 struct BadGeometry {
     const char* name;
     std::vector<Vector3> normals;

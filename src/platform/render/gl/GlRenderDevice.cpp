@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/math/Mathf.h"
 #include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/Screen.h"
 #include "platform/render2d/Texture.h"
 
@@ -43,6 +44,7 @@ GlRenderDevice::GlRenderDevice() {
 
 void GlRenderDevice::BeginFrame(int width, int height) {
     streams.Rewind();
+    drawCalls = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     glClearColor(EMPTY_SCREEN.r, EMPTY_SCREEN.g, EMPTY_SCREEN.b, 1);
@@ -61,19 +63,34 @@ void GlRenderDevice::BeginCamera(const CameraPass& pass) {
     SetRegion(pass.pixelRect);
     Clear(pass);
     const Matrix4x4 viewProjection = pass.projection * pass.view;
+    split.SetCamera(pass);
     plainLit.SetCamera(pass, viewProjection);
     texturedLit.SetCamera(pass, viewProjection);
     particles.SetCamera(pass, viewProjection);
 }
 
 void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
-    const GlMeshCache::Entry& mesh = meshes.Prepare(*batch.mesh);
-    if (mesh.indexCount == 0 || batch.count == 0) return;
+    if (batch.count == 0) return;
     UseMaterial(*batch.material);
-    glBindVertexArray(mesh.vertexArray);
-    GlMeshCache::BindInstances(streams.Fill(batch.instances, batch.count * sizeof(InstanceData)));
-    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.count));
+    const Mesh* standIn = batch.mesh->FarStandIn();
+    if (!standIn) {
+        Draw(*batch.mesh, batch.instances, batch.count);
+        return;
+    }
+    split.Split(*batch.mesh, batch.instances, batch.count);
+    Draw(*batch.mesh, split.Near().data(), split.Near().size());
+    Draw(*standIn, split.Far().data(), split.Far().size());
+}
+
+void GlRenderDevice::Draw(const Mesh& mesh, const InstanceData* instances, size_t count) {
+    if (count == 0) return;
+    const GlMeshCache::Entry& entry = meshes.Prepare(mesh);
+    if (entry.indexCount == 0) return;
+    glBindVertexArray(entry.vertexArray);
+    GlMeshCache::BindInstances(streams.Fill(instances, count * sizeof(InstanceData)));
+    glDrawElementsInstanced(GL_TRIANGLES, entry.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
     glBindVertexArray(0);
+    ++drawCalls;
 }
 
 // A main texture that is some other kind of asset draws as no texture, like the 2D renderer's.
@@ -89,7 +106,9 @@ void GlRenderDevice::UseMaterial(const Material& material) {
 }
 
 void GlRenderDevice::DrawParticles(const ParticleBatch& batch) {
-    if (batch.count > 0) particles.Draw(batch, streams);
+    if (batch.count == 0) return;
+    particles.Draw(batch, streams);
+    ++drawCalls;
 }
 
 void GlRenderDevice::EndFrame() {

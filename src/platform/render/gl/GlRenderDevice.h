@@ -9,7 +9,9 @@
 // Meshes and textures go to the GPU on first use; every batch is one instanced draw with its
 // instances streamed into a buffer of its own from a pool, by the plain lit program or, for a
 // textured material, the textured one with the main texture, offset and scale as uniforms.
+// Instances of a mesh with a far stand-in that look small take a second draw, of the stand-in.
 // Faces wind clockwise, as the meshes do.
+#include "platform/render/FarStandInSplit.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -24,6 +26,7 @@ public:
     GlRenderDevice();
 
     bool Valid() const { return plainLit.Valid() && texturedLit.Valid() && particles.Valid(); }
+    int LastDrawCalls() const { return drawCalls; }  // GL draws since BeginFrame, far stand-ins' included
 
     void BeginFrame(int width, int height) override;
     void BeginCamera(const CameraPass& pass) override;
@@ -33,12 +36,15 @@ public:
 
 private:
     void UseMaterial(const Material& material);  // its program, texture and texture transform
+    void Draw(const Mesh& mesh, const InstanceData* instances, size_t count);
 
     GlLitProgram plainLit, texturedLit;
     GlBufferPool streams;
     GlMeshCache meshes;
     GlParticleDrawer particles;
     GlTextureCache textures;
+    FarStandInSplit split;
+    int drawCalls = 0;
 };
 
 } // namespace platform
