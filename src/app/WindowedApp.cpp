@@ -13,6 +13,7 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/gl/Gl2DRenderer.h"
+#include "platform/render/gl/GlProgramCache.h"
 #include "platform/render/gl/GlRenderDevice.h"
 #include "platform/render/gl/GlScreenshot.h"
 #include "platform/render/sdl/SdlWindow.h"
@@ -122,6 +123,8 @@ private:
 int RunWindowed(const AppOptions& options, SessionTools& session) {
     platform::SdlWindow window;
     if (!window.Open({.title = "Lifespan", .width = options.width, .height = options.height})) return 1;
+    const std::string userFolder = options.userDir.empty() ? platform::EngineOptions::DefaultUserDir() : options.userDir;
+    platform::GlProgramCache::SetFolder(userFolder + "/shaders");
     WindowedRun run(options, window, session);
     return run.Run();
 }

@@ -18,7 +18,6 @@ void InstanceAttribute(GLuint location, GLint size, size_t offset) {
 } // namespace
 
 GlParticleDrawer::GlParticleDrawer() {
-    program.Build("particle", GlShaderSources::PARTICLE_VERTEX, GlShaderSources::PARTICLE_FRAGMENT);
     const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};  // a triangle strip
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &cornerBuffer);
@@ -36,15 +35,30 @@ GlParticleDrawer::~GlParticleDrawer() {
 }
 
 void GlParticleDrawer::SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection) {
-    program.Use();
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, viewProjection.m);
-    glUniform3f(program.Uniform("uCameraRight"), pass.right.x, pass.right.y, pass.right.z);
-    glUniform3f(program.Uniform("uCameraUp"), pass.up.x, pass.up.y, pass.up.z);
-    glUniform3f(program.Uniform("uCameraPosition"), pass.position.x, pass.position.y, pass.position.z);
+    camera = pass;
+    cameraViewProjection = viewProjection;
+}
+
+// Built on the first draw: most screens show no particles, and a start need not wait for them.
+bool GlParticleDrawer::Ready() {
+    if (!tried) {
+        tried = true;
+        program.Build("particle", GlShaderSources::PARTICLE_VERTEX, GlShaderSources::PARTICLE_FRAGMENT);
+    }
+    return program.Valid();
+}
+
+void GlParticleDrawer::SetUniforms() const {
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, cameraViewProjection.m);
+    glUniform3f(program.Uniform("uCameraRight"), camera.right.x, camera.right.y, camera.right.z);
+    glUniform3f(program.Uniform("uCameraUp"), camera.up.x, camera.up.y, camera.up.z);
+    glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
 }
 
 void GlParticleDrawer::Draw(const ParticleBatch& batch, GlBufferPool& buffers) {
+    if (!Ready()) return;
     program.Use();
+    SetUniforms();
     glBindVertexArray(vertexArray);
     buffers.Fill(batch.particles, batch.count * sizeof(ParticleInstance));
     InstanceAttribute(1, 4, offsetof(ParticleInstance, position));

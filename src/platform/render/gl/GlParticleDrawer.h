@@ -1,6 +1,7 @@
 #pragma once
 // Draws a batch of particles as camera-facing soft quads in one instanced draw, blended over
-// the scene without writing depth. Part of GlRenderDevice; call with a current context.
+// the scene without writing depth. Part of GlRenderDevice; call with a current context. The
+// shader program is built on the first draw; one that fails is logged once and draws nothing.
 #include "platform/render/RenderDevice.h"
 #include "platform/render/gl/GlBufferPool.h"
 #include "platform/render/gl/GlProgram.h"
@@ -14,12 +15,17 @@ public:
     GlParticleDrawer(const GlParticleDrawer&) = delete;
     GlParticleDrawer& operator=(const GlParticleDrawer&) = delete;
 
-    bool Valid() const { return program.Valid(); }
-    void SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection);
+    void SetCamera(const CameraPass& pass, const Matrix4x4& viewProjection);  // for the draws that follow
     void Draw(const ParticleBatch& batch, GlBufferPool& buffers);
 
 private:
+    bool Ready();
+    void SetUniforms() const;
+
     GlProgram program;
+    bool tried = false;
+    CameraPass camera;
+    Matrix4x4 cameraViewProjection;
     unsigned vertexArray = 0, cornerBuffer = 0;
 };
 

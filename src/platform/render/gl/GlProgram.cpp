@@ -3,6 +3,7 @@
 #include "platform/render/gl/GlProgram.h"
 
 #include "platform/core/Log.h"
+#include "platform/render/gl/GlProgramCache.h"
 
 #include <string>
 
@@ -37,6 +38,7 @@ GLuint Link(const char* name, GLuint vertex, GLuint fragment) {
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
+    if (GlProgramCache::Enabled()) glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
@@ -44,6 +46,15 @@ GLuint Link(const char* name, GLuint vertex, GLuint fragment) {
     Log::Error(std::string("shader \"") + name + "\" does not link: " + InfoLog(program, true));
     glDeleteProgram(program);
     return 0;
+}
+
+GLuint CompileAndLink(const char* name, const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = vertex ? Compile(name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
+    const GLuint linked = vertex && fragment ? Link(name, vertex, fragment) : 0;
+    if (vertex) glDeleteShader(vertex);
+    if (fragment) glDeleteShader(fragment);
+    return linked;
 }
 
 } // namespace
@@ -57,11 +68,12 @@ const char* GlProgram::VersionLine() {
 }
 
 bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource) {
-    const GLuint vertex = Compile(name, GL_VERTEX_SHADER, vertexSource);
-    const GLuint fragment = vertex ? Compile(name, GL_FRAGMENT_SHADER, fragmentSource) : 0;
-    GLuint linked = vertex && fragment ? Link(name, vertex, fragment) : 0;
-    if (vertex) glDeleteShader(vertex);
-    if (fragment) glDeleteShader(fragment);
+    const uint64_t key = GlProgramCache::Key(VersionLine(), vertexSource, fragmentSource);
+    GLuint linked = GlProgramCache::Load(key);
+    if (!linked) {
+        linked = CompileAndLink(name, vertexSource, fragmentSource);
+        if (linked) GlProgramCache::Keep(key, linked);
+    }
     if (program) glDeleteProgram(program);
     program = linked;
     return program != 0;

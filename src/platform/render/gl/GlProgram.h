@@ -1,8 +1,8 @@
 #pragma once
 // A linked GL shader program built from one source per stage. The sources carry no #version
 // line: Build puts the one the current context speaks in front ("330 core" on desktop GL,
-// "300 es" with default float precision on GL ES), so one source serves both. Call with a
-// current context.
+// "300 es" with default float precision on GL ES), so one source serves both. A program kept by
+// GlProgramCache from an earlier start is taken instead of compiling. Call with a current context.
 //
 //   GlProgram lit;
 //   if (!lit.Build("lit", vertexSource, fragmentSource)) ...   // the compiler's message is logged

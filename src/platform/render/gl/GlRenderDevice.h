@@ -25,7 +25,7 @@ class GlRenderDevice final : public RenderDevice {
 public:
     GlRenderDevice();
 
-    bool Valid() const { return plainLit.Valid() && texturedLit.Valid() && particles.Valid(); }
+    bool Valid() const { return plainLit.Valid() && texturedLit.Valid(); }
     int LastDrawCalls() const { return drawCalls; }  // GL draws since BeginFrame, far stand-ins' included
 
     void BeginFrame(int width, int height) override;
