@@ -129,7 +129,7 @@ const WriteBackResult& Inspector::WriteSelected() {
     if (!object || !resources) {
         lastResult = {false, "nothing is selected; nothing written"};
     } else {
-        lastResult = WriteBack(*object, edits, resources->DataDir());
+        lastResult = WriteBack(*object, edits, *resources);
         if (lastResult.ok) std::erase_if(edits, [&](const FieldEdit& edit) { return EditBelongsTo(edit, *object); });
     }
     if (lastResult.ok) Log::Info("inspector: " + lastResult.message);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Asset.h"
 #include "platform/core/SceneObject.h"
+#include "platform/data/Resources.h"
 #include "platform/data/FieldJson.h"
 #include "platform/data/JsonText.h"
 #include "platform/inspector/DataFileWriter.h"
@@ -11,6 +12,7 @@
 #include "platform/math/Mathf.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -133,6 +135,38 @@ std::string ReadFile(const std::string& dataDir, const std::string& relative, Fi
 
 WriteBackResult Refused(const std::string& why) { return {false, why + "; nothing written"}; }
 
+// The template's own object that `origin` names, from which the store makes its copies.
+SceneObject* TemplateObject(Resources& resources, const DataOrigin& origin) {
+    if (origin.kind != DataFileKind::Template) return nullptr;
+    auto* at = dynamic_cast<SceneObject*>(resources.Find(std::filesystem::path(origin.file).stem().string()));
+    const std::vector<PathStep> steps = SplitPath(origin.path).value_or(std::vector<PathStep>{});
+    for (const PathStep& step : steps) {
+        if (at && step.IsIndex()) at = step.index < at->Children().size() ? at->Children()[step.index].get() : nullptr;
+    }
+    return at;
+}
+
+Component* SameComponentOn(SceneObject& object, const Component& like) {
+    if (&like == &like.GetTransform()) return &object.GetTransform();
+    for (const auto& component : object.Components()) {
+        if (&component->Type() == &like.Type()) return component.get();
+    }
+    return nullptr;
+}
+
+// Copies the edited field of a template's copy into the template, through both field lists.
+void CopyIntoTemplate(const FieldEdit& edit, SceneObject* original) {
+    auto* edited = dynamic_cast<Component*>(edit.owner.Get());
+    Component* target = edited && original ? SameComponentOn(*original, *edited) : nullptr;
+    if (!target || target == edited) return;
+    VisitFieldAt(*edited, edit.path, [&](void* from, const FieldType& type) {
+        return VisitFieldAt(*target, edit.path, [&](void* to, const FieldType& targetType) {
+            if (&targetType == &type) type.copy(to, from);
+            return true;
+        });
+    });
+}
+
 } // namespace
 
 bool EditBelongsTo(const FieldEdit& edit, const Object& selected) {
@@ -154,11 +188,11 @@ std::string WriteBackFile(const Object& selected) {
     return origin && origin->kind != DataFileKind::Scene ? origin->file : "";
 }
 
-WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, const std::string& dataDir) {
+WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, Resources& resources) {
     if (std::string why = WriteBackRefusal(selected); !why.empty()) return Refused(why);
     const DataOrigin& origin = *OriginOf(selected);
     FileText file;
-    if (std::string problem = ReadFile(dataDir, origin.file, file); !problem.empty()) return Refused(problem);
+    if (std::string problem = ReadFile(resources.DataDir(), origin.file, file); !problem.empty()) return Refused(problem);
     const std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.path);
     if (!objectPath) return Refused(origin.file + ": \"" + origin.path + "\" is not a place in the file");
     int written = 0;
@@ -172,6 +206,10 @@ WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits,
     if (written == 0) return {true, NameOf(selected) + ": no edited fields to write"};
     if (ParseJsonText(file.text).is_discarded()) return Refused(origin.file + ": the edited text would not be JSON");
     if (std::string failure = DataFileWriter::Replace(file.resolved, file.text); !failure.empty()) return {false, failure};
+    SceneObject* original = TemplateObject(resources, origin);
+    for (const FieldEdit& edit : edits) {
+        if (edit.owner && EditBelongsTo(edit, selected)) CopyIntoTemplate(edit, original);
+    }
     return {true, "wrote " + std::to_string(written) + " field" + (written == 1 ? "" : "s") + " of " + NameOf(selected) + " to " + origin.file};
 }
 

@@ -12,6 +12,8 @@
 
 namespace platform {
 
+class Resources;
+
 struct FieldEdit {
     Ref<Object> owner;  // a component or an asset
     std::string path;   // of the field, as InspectedField::path
@@ -27,8 +29,10 @@ struct WriteBackResult {
 std::string WriteBackRefusal(const Object& selected);
 // The file `selected` would be written to, relative to the data folder; empty when none.
 std::string WriteBackFile(const Object& selected);
-// Writes the edits whose owner is `selected` (an asset) or one of its components.
-WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, const std::string& dataDir);
+// Writes the edits whose owner is `selected` (an asset) or one of its components into the file
+// below the store's data folder. An edit of a template's copy also goes into the template the
+// store keeps, so that the copies made from now on agree with the file.
+WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, Resources& resources);
 // Whether `edit` belongs to `selected` as WriteBack counts it.
 bool EditBelongsTo(const FieldEdit& edit, const Object& selected);
 

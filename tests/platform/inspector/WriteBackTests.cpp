@@ -1,5 +1,6 @@
 #include "platform/inspector/InspectorFixture.h"
 
+#include "platform/data/Instantiate.h"
 #include "platform/data/Resources.h"
 #include "platform/inspector/DataFileWriter.h"
 #include "support/PermissionChecks.h"
@@ -115,6 +116,22 @@ TEST_F(InspectorTest, SeveralEditsGoInOneWriteAndAnEditOfAnotherObjectWaits) {
     expected = Replaced(expected, "\"tint\": \"#FF8000\"\n", "\"tint\": \"#FF8000\",\n   \"limits\": { \"level\": 42 }\n");
     EXPECT_EQ(ReadData("templates/Probe.json"), expected);
     EXPECT_TRUE(inspector.HasEdits(tip.GetSceneObject()));
+}
+
+TEST_F(InspectorTest, TheCopiesMadeAfterAWriteTakeTheWrittenValues) {
+    auto& tip = *Find("Probe/Tip").GetComponent<InspectorProbe>();
+    ASSERT_TRUE(EditAndWrite(tip, "count", [](InspectedField& f) { f.whole = 11; }).ok);
+    ASSERT_TRUE(EditAndWrite(tip.GetTransform(), "scale", [](InspectedField& f) { f.number[0] = 2; }).ok);
+    InspectedField unwritten = FieldAt(tip, "speed");
+    unwritten.number[0] = 6;
+    ASSERT_TRUE(inspector.Edit(tip, unwritten));
+
+    SceneObject& later = Instantiate(*Resources::Current().Load<SceneObject>("Probe"));
+    SceneObject& laterTip = *later.Children()[0];
+    EXPECT_EQ(laterTip.GetComponent<InspectorProbe>()->count, 11);
+    EXPECT_FLOAT_EQ(laterTip.GetTransform().LocalScale().x, 2);
+    EXPECT_FLOAT_EQ(laterTip.GetComponent<InspectorProbe>()->speed, 1) << "an edit not written stays with its object";
+    EXPECT_EQ(later.GetComponent<InspectorProbe>()->count, 3) << "the root was not edited";
 }
 
 TEST_F(InspectorTest, AComponentTheSceneAddedIsNotWrittenIntoTheTemplate) {
