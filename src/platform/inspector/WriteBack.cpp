@@ -135,15 +135,20 @@ std::string ReadFile(const std::string& dataDir, const std::string& relative, Fi
 
 WriteBackResult Refused(const std::string& why) { return {false, why + "; nothing written"}; }
 
+// The object of `tree` stamped with `origin`: found by its stamp, not by the place in the file,
+// since an entry the loader left out moves the later ones up.
+SceneObject* FindStamped(SceneObject* tree, const DataOrigin& origin) {
+    if (!tree || tree->origin == &origin) return tree;
+    for (const auto& child : tree->Children()) {
+        if (SceneObject* found = FindStamped(child.get(), origin)) return found;
+    }
+    return nullptr;
+}
+
 // The template's own object that `origin` names, from which the store makes its copies.
 SceneObject* TemplateObject(Resources& resources, const DataOrigin& origin) {
     if (origin.kind != DataFileKind::Template) return nullptr;
-    auto* at = dynamic_cast<SceneObject*>(resources.Find(std::filesystem::path(origin.file).stem().string()));
-    const std::vector<PathStep> steps = SplitPath(origin.path).value_or(std::vector<PathStep>{});
-    for (const PathStep& step : steps) {
-        if (at && step.IsIndex()) at = step.index < at->Children().size() ? at->Children()[step.index].get() : nullptr;
-    }
-    return at;
+    return FindStamped(dynamic_cast<SceneObject*>(resources.Find(std::filesystem::path(origin.file).stem().string())), origin);
 }
 
 Component* SameComponentOn(SceneObject& object, const Component& like) {
