@@ -81,7 +81,7 @@ public:
         std::unique_ptr<SceneObject> object = StartObject(data);
         if (!object) return nullptr;
         ApplyHeader(data, *object);
-        if (!data.contains("template")) object->origin = Origin();  // a copy keeps its template's
+        object->origin = PlacedOrigin(data, object->origin);
         Register(data, object.get());
         if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object);
         if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object);
@@ -102,6 +102,13 @@ public:
 
     // This file and the place being read.
     const DataOrigin* Origin() const { return DataOrigin::Intern(kind, relativeFile, path.starts_with(".") ? path.substr(1) : path); }
+
+    // A copy of a template keeps its template's origin, placed by this entry; any other object
+    // is this file's.
+    const DataOrigin* PlacedOrigin(const Json& data, const DataOrigin* copied) const {
+        if (!data.contains("template")) return Origin();
+        return copied ? DataOrigin::Intern(copied->kind, copied->file, copied->path, Origin()) : nullptr;
+    }
 
     Resources& resources;
     JsonReadContext context;

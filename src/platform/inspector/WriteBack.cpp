@@ -119,6 +119,21 @@ std::string ApplyEdit(const FieldEdit& edit, const Json& file, const std::vector
     return SetJsonValue(text, steps, value);
 }
 
+// Why the file that placed this copy hides the edit's field: its entry sets the field itself.
+std::string HiddenByPlacement(const FieldEdit& edit, const Json& file, const DataOrigin& placement) {
+    const Json* entry = JsonAt(file, SplitPath(placement.path).value_or(std::vector<PathStep>{}));
+    auto* component = dynamic_cast<Component*>(edit.owner.Get());
+    const std::optional<std::vector<PathStep>> fieldPath = SplitPath(edit.path);
+    if (!entry || !component || !fieldPath || fieldPath->empty()) return "";
+    if (component != &component->GetTransform()) {
+        const long index = ComponentEntry(entry, component->Type().name);
+        entry = index < 0 ? nullptr : &(*entry)["components"][static_cast<size_t>(index)];
+    }
+    const std::string& key = fieldPath->front().key;
+    if (!entry || !entry->contains(key)) return "";
+    return placement.file + " sets " + key + " on this copy itself, so the template's would not show here";
+}
+
 struct FileText {
     std::string resolved, text;
     Json parsed;
@@ -133,12 +148,44 @@ std::string ReadFile(const std::string& dataDir, const std::string& relative, Fi
     return file.parsed.is_discarded() ? relative + " " + problem : "";
 }
 
+// The file to write, the file that placed the copy (when one did) and the object's place.
+struct Target {
+    FileText file, placing;
+    std::vector<PathStep> objectPath;
+};
+
+std::string ReadTarget(const std::string& dataDir, const DataOrigin& origin, Target& target) {
+    if (std::string problem = ReadFile(dataDir, origin.file, target.file); !problem.empty()) return problem;
+    if (origin.placement) {
+        if (std::string problem = ReadFile(dataDir, origin.placement->file, target.placing); !problem.empty()) return problem;
+    }
+    std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.path);
+    if (!objectPath) return origin.file + ": \"" + origin.path + "\" is not a place in the file";
+    target.objectPath = std::move(*objectPath);
+    return "";
+}
+
+// Sets each of the selected object's edits in the text, counting them; or says why not.
+std::string ApplyEdits(const Object& selected, const std::vector<FieldEdit>& edits, const DataOrigin& origin, Target& target, int& written) {
+    for (const FieldEdit& edit : edits) {
+        if (!edit.owner || !EditBelongsTo(edit, selected)) continue;
+        std::string problem = origin.placement ? HiddenByPlacement(edit, target.placing.parsed, *origin.placement) : "";
+        if (!problem.empty()) return problem;
+        if (problem = ApplyEdit(edit, target.file.parsed, target.objectPath, target.file.text); !problem.empty()) {
+            return origin.file + ": " + edit.path + ": " + problem;
+        }
+        ++written;
+    }
+    if (written > 0 && ParseJsonText(target.file.text).is_discarded()) return origin.file + ": the edited text would not be JSON";
+    return "";
+}
+
 WriteBackResult Refused(const std::string& why) { return {false, why + "; nothing written"}; }
 
 // The object of `tree` stamped with `origin`: found by its stamp, not by the place in the file,
 // since an entry the loader left out moves the later ones up.
 SceneObject* FindStamped(SceneObject* tree, const DataOrigin& origin) {
-    if (!tree || tree->origin == &origin) return tree;
+    if (!tree || (tree->origin && tree->origin->file == origin.file && tree->origin->path == origin.path)) return tree;
     for (const auto& child : tree->Children()) {
         if (SceneObject* found = FindStamped(child.get(), origin)) return found;
     }
@@ -196,21 +243,12 @@ std::string WriteBackFile(const Object& selected) {
 WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, Resources& resources) {
     if (std::string why = WriteBackRefusal(selected); !why.empty()) return Refused(why);
     const DataOrigin& origin = *OriginOf(selected);
-    FileText file;
-    if (std::string problem = ReadFile(resources.DataDir(), origin.file, file); !problem.empty()) return Refused(problem);
-    const std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.path);
-    if (!objectPath) return Refused(origin.file + ": \"" + origin.path + "\" is not a place in the file");
+    Target target;
+    if (std::string problem = ReadTarget(resources.DataDir(), origin, target); !problem.empty()) return Refused(problem);
     int written = 0;
-    for (const FieldEdit& edit : edits) {
-        if (!edit.owner || !EditBelongsTo(edit, selected)) continue;
-        if (std::string problem = ApplyEdit(edit, file.parsed, *objectPath, file.text); !problem.empty()) {
-            return Refused(origin.file + ": " + edit.path + ": " + problem);
-        }
-        ++written;
-    }
+    if (std::string problem = ApplyEdits(selected, edits, origin, target, written); !problem.empty()) return Refused(problem);
     if (written == 0) return {true, NameOf(selected) + ": no edited fields to write"};
-    if (ParseJsonText(file.text).is_discarded()) return Refused(origin.file + ": the edited text would not be JSON");
-    if (std::string failure = DataFileWriter::Replace(file.resolved, file.text); !failure.empty()) return {false, failure};
+    if (std::string failure = DataFileWriter::Replace(target.file.resolved, target.file.text); !failure.empty()) return {false, failure};
     SceneObject* original = TemplateObject(resources, origin);
     for (const FieldEdit& edit : edits) {
         if (edit.owner && EditBelongsTo(edit, selected)) CopyIntoTemplate(edit, original);

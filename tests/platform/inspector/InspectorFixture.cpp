@@ -54,7 +54,8 @@ namespace {
 const char* const SCENE_TEXT = R"({ "objects": [
   { "name": "Hub", "components": [ { "type": "InspectorProbe", "speed": 2 } ],
     "children": [ { "name": "Arm", "children": [ { "name": "Hand" } ] } ] },
-  { "name": "Probe", "template": "@Probe", "position": [5, 0, 0], "components": [ { "type": "InspectorExtra" } ] },
+  { "name": "Probe", "template": "@Probe", "position": [5, 0, 0],
+    "components": [ { "type": "InspectorProbe", "offset": [1, 0, 0] }, { "type": "InspectorExtra" } ] },
   { "name": "Other" }
 ] }
 )";

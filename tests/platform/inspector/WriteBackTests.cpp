@@ -145,6 +145,26 @@ TEST_F(InspectorTest, AComponentTheSceneAddedIsNotWrittenIntoTheTemplate) {
     EXPECT_TRUE(log.Contains("inspector: templates/Probe.json: gain: InspectorExtra is not in"));
 }
 
+// The scene's own values for its copy win over the template's: writing the template would show
+// nothing here.
+TEST_F(InspectorTest, AFieldTheScenesPlacementSetsIsNotWrittenIntoTheTemplate) {
+    SceneObject& instance = Find("Probe");
+    const struct {
+        Object* owner;
+        const char* path;
+    } cases[] = {{&instance.GetTransform(), "position"}, {instance.GetComponent<InspectorProbe>(), "offset"}};
+    for (const auto& c : cases) {
+        const WriteBackResult result = EditAndWrite(*c.owner, c.path, [](InspectedField& f) { f.number[1] = 9; });
+        EXPECT_FALSE(result.ok) << c.path;
+        EXPECT_EQ(result.message, std::string("scenes/Main.json sets ") + c.path +
+                                      " on this copy itself, so the template's would not show here; nothing written");
+        inspector = Inspector();
+    }
+    EXPECT_EQ(ReadData("templates/Probe.json"), TEMPLATE_TEXT);
+    EXPECT_TRUE(EditAndWrite(instance.GetTransform(), "scale", [](InspectedField& f) { f.number[1] = 2; }).ok)
+        << "what the scene leaves to the template is written";
+}
+
 TEST_F(InspectorTest, AnObjectOfTheSceneFileIsNotWritten) {
     auto& probe = *Find("Hub").GetComponent<InspectorProbe>();
     const std::string scene = ReadData("scenes/Main.json");
