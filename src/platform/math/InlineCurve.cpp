@@ -13,9 +13,4 @@ InlineCurve::InlineCurve(const Curve& curve) {
     inlineCount = static_cast<std::uint32_t>(curve.keys.size());
 }
 
-std::span<const Keyframe> InlineCurve::Keys() const {
-    if (!longKeys.empty()) return longKeys;
-    return {inlineKeys.data(), inlineCount};
-}
-
 }  // namespace platform

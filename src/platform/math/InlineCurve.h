@@ -14,13 +14,16 @@ namespace platform {
 
 class InlineCurve {
 public:
-    static constexpr std::size_t INLINE_KEYS = 4;
+    static constexpr std::size_t INLINE_KEYS = 3;  // no more: it sits in every tween's routine frame
 
     InlineCurve() = default;  // no keys: the straight line, value = time
     InlineCurve(const Curve& curve);  // implicit, so a Curve goes wherever one of these is taken
 
     float Evaluate(float t) const { return Curve::Evaluate(Keys(), t); }
-    std::span<const Keyframe> Keys() const;
+    std::span<const Keyframe> Keys() const {
+        if (!longKeys.empty()) return longKeys;
+        return {inlineKeys.data(), inlineCount};
+    }
 
 private:
     std::array<Keyframe, INLINE_KEYS> inlineKeys{};
