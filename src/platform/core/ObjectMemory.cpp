@@ -39,8 +39,14 @@ struct Pools {
 // block save and restore no registers for them.
 Pools* thePools = nullptr;
 
+// Every free list starts with room for the blocks a scene's short-lived things give back at
+// once (a walker's tree, a round of tweens), so that the first of them to end, mid-frame, does
+// not grow it; 32 KB in all.
+constexpr std::size_t FIRST_FREE_ROOM = 64;
+
 [[gnu::noinline]] Pools& MakePools() {
     thePools = new Pools;
+    for (std::vector<void*>& freeBlocks : thePools->freeBlocks) freeBlocks.reserve(FIRST_FREE_ROOM);
     return *thePools;
 }
 
