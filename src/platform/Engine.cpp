@@ -55,8 +55,9 @@ Engine::Engine(EngineOptions opts)
     InstallBuiltinMeshes(resources);
     InstallTextureLoader(resources);
     InstallBuildManifest(resources);
-    resources.AddFileLoader("audio", ".wav", [](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
-        return LoadWav(path, name);
+    // A clip loads on its first use, by then with the backend the run plays on (SetAudio comes first).
+    resources.AddFileLoader("audio", ".wav", [this](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {
+        return LoadWav(path, name, audio.Backend().PlaysSamples() ? WavContent::Samples : WavContent::LengthOnly);
     });
     runtime.readInput = [this] { BeginFrame(); };
     runtime.sceneBuilder = [this](const std::string& name, std::vector<std::unique_ptr<SceneObject>>& roots) {

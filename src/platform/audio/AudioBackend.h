@@ -30,6 +30,8 @@ public:
     virtual bool IsPlaying(VoiceId voice) const = 0;
     // Step 1 of each frame: the frame number and unscaled seconds since start; voices that ended are retired.
     virtual void Advance(uint64_t frame, double unscaledSeconds) = 0;
+    // Whether it plays clips' samples; one that does not gets clips loaded with their length alone.
+    virtual bool PlaysSamples() const { return true; }
 
 protected:
     static VoiceId NewVoiceId();

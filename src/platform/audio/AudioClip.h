@@ -15,8 +15,12 @@ public:
     std::vector<int16_t> samples;  // interleaved: frame 0 channel 0, frame 0 channel 1, ...
     int channels = 1;              // 1 mono, 2 stereo
     int sampleRate = 44100;        // frames per second
+    // Frames of a clip loaded without its samples, for a backend that plays nothing and needs only
+    // the length (a headless run); 0 when the samples are there.
+    size_t framesWithoutSamples = 0;
 
-    size_t FrameCount() const { return channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0; }
+    size_t FrameCount() const;
+
     double Length() const;         // seconds; 0 for an empty or malformed clip
 };
 

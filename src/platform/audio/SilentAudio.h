@@ -16,6 +16,7 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     bool IsPlaying(VoiceId voice) const override;
     void Advance(uint64_t frame, double unscaledSeconds) override;
+    bool PlaysSamples() const override { return false; }
 
 protected:
     struct Voice {

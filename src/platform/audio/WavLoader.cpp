@@ -65,7 +65,7 @@ std::vector<int16_t> Samples(std::span<const uint8_t> data, const WavFormat& for
 
 } // namespace
 
-std::unique_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string& error) {
+std::unique_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string& error, WavContent content) {
     if (bytes.size() < 12 || !IsTag(bytes, 0, "RIFF") || !IsTag(bytes, 8, "WAVE")) {
         error = "not a RIFF/WAVE file";
         return nullptr;
@@ -78,14 +78,15 @@ std::unique_ptr<AudioClip> DecodeWav(std::span<const uint8_t> bytes, std::string
     auto clip = std::make_unique<AudioClip>();
     clip->channels = format->channels;
     clip->sampleRate = static_cast<int>(format->sampleRate);
-    clip->samples = Samples(*data, *format);
+    if (content == WavContent::Samples) clip->samples = Samples(*data, *format);
+    else clip->framesWithoutSamples = data->size() / format->blockAlign;
     return clip;
 }
 
-std::unique_ptr<AudioClip> LoadWav(const std::string& path, const std::string& name) {
+std::unique_ptr<AudioClip> LoadWav(const std::string& path, const std::string& name, WavContent content) {
     std::string error = "cannot read the file";
     std::unique_ptr<AudioClip> clip;
-    if (std::vector<uint8_t> bytes; ReadFileBytes(path, bytes)) clip = DecodeWav(bytes, error);
+    if (std::vector<uint8_t> bytes; ReadFileBytes(path, bytes)) clip = DecodeWav(bytes, error, content);
     if (!clip) {
         Log::Warning(path + ": " + error + "; no clip");
         return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/audio/WavBytes.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/SilentAudio.h"
 #include "platform/audio/WavLoader.h"
 #include "support/TestSupport.h"
 
@@ -110,6 +111,11 @@ TEST(WavLoader, AFileThatCannotBeUsedGivesOneLineNamingItAndNoClip) {
     EXPECT_EQ(log.lines[1].second, dir.File("absent.wav") + ": cannot read the file; no clip");
 }
 
+// A backend that plays nothing yet asks for samples, as a device would.
+struct SampleTakingAudio final : SilentAudio {
+    bool PlaysSamples() const override { return true; }
+};
+
 TEST(WavLoader, TheEngineLoadsClipsFromTheAudioFolderByName) {
     testing_support::TempDir data;
     data.Write("scenes/build.json", R"({"scenes": []})");
@@ -117,6 +123,7 @@ TEST(WavLoader, TheEngineLoadsClipsFromTheAudioFolderByName) {
     data.Write("audio/Broken.wav", "not a wav");
     testing_support::LogCapture log;
     testing_support::TestWorld world(data.Path());
+    world.engine.SetAudio(std::make_unique<SampleTakingAudio>());
     auto* clip = world.engine.resources.Load<AudioClip>("Beep");
     ASSERT_TRUE(clip) << log.All();
     EXPECT_EQ(clip->name, "Beep");
@@ -124,6 +131,24 @@ TEST(WavLoader, TheEngineLoadsClipsFromTheAudioFolderByName) {
     EXPECT_EQ(world.engine.resources.Load<AudioClip>("Beep"), clip) << "loaded once and shared";
     EXPECT_EQ(world.engine.resources.Load<AudioClip>("Broken"), nullptr);
     EXPECT_TRUE(log.Contains(data.File("audio/Broken.wav") + ": not a RIFF/WAVE file; no clip")) << log.All();
+}
+
+// Headless, nothing is heard: a clip keeps its length, for voices that end by the clock, and no
+// copy of its sound.
+TEST(WavLoader, OnABackendThatPlaysNothingAClipHasItsLengthButNoSamples) {
+    testing_support::TempDir data;
+    data.Write("scenes/build.json", R"({"scenes": []})");
+    data.Write("audio/Hum.wav", audio_tests::AsText(MakeWav(Shape(2, 4000, 16, Pcm16(std::vector<int16_t>(2 * 1000, 9))))));
+    testing_support::TestWorld world(data.Path());
+    world.engine.SetAudio(nullptr);
+    auto* clip = world.engine.resources.Load<AudioClip>("Hum");
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->samples.empty());
+    EXPECT_EQ(clip->channels, 2);
+    EXPECT_EQ(clip->FrameCount(), 1000u);
+    EXPECT_DOUBLE_EQ(clip->Length(), 0.25);
+    std::string error;
+    EXPECT_EQ(DecodeWav(MakeWav(Shape(1, 8000, 16, {1})), error, WavContent::LengthOnly), nullptr) << "still checked whole";
 }
 
 } // namespace
