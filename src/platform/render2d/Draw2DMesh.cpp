@@ -34,6 +34,27 @@ Draw2DVertex Shading(Color color, float mode, float p0 = 0, float p1 = 0, float 
 
 Rect Offset(Rect rect, Vector2 by) { return {rect.x + by.x, rect.y + by.y, rect.width, rect.height}; }
 
+Rect Inset(Rect rect, float fractionX, float fractionY) {
+    return {rect.x + rect.width * fractionX, rect.y + rect.height * fractionY, rect.width * (1 - 2 * fractionX),
+            rect.height * (1 - 2 * fractionY)};
+}
+
+// Atlas texels at the rim of a glyph's field that a pass drawing the edge `edge` leaves clear: its
+// coverage is zero beyond the edge's reach, and one more texel is kept for the filtering.
+float ClearRim(float edge, float blur) {
+    const float reach = (Font::SDF_ON_EDGE / 255.0f - edge + blur) * 255.0f / Font::SDF_PER_PIXEL;
+    return std::max(Font::SDF_PADDING - reach - 1, 0.0f);
+}
+
+// The glyph's quad without its clear rim, screen rect and atlas uv alike, so that the pixels left
+// sample what they sampled before.
+FontQuad WithoutRim(const FontQuad& glyph, const Texture& atlas, float rimTexels) {
+    const float texelsWide = std::abs(glyph.uv.width) * atlas.Width(), texelsHigh = std::abs(glyph.uv.height) * atlas.Height();
+    if (texelsWide <= 0 || texelsHigh <= 0) return glyph;
+    const float fractionX = std::min(rimTexels / texelsWide, 0.5f), fractionY = std::min(rimTexels / texelsHigh, 0.5f);
+    return {Inset(glyph.rect, fractionX, fractionY), Inset(glyph.uv, fractionX, fractionY)};
+}
+
 bool SameClip(const Draw2DBatch& batch, const Draw2DCommand& command) {
     return batch.clipped == command.clipped && (!command.clipped || batch.clip == command.clip);
 }
@@ -96,7 +117,11 @@ void Draw2DMesh::AddText(const Draw2DCommand& command, std::string_view utf8) {
 void Draw2DMesh::AddGlyphs(const Draw2DCommand& command, const Texture& atlas, const Pass& pass, float blur) {
     const Draw2DVertex shading = Shading(pass.color, GLYPH, pass.edge, blur);
     const Texture* drawn = sprites.HoldsGlyphs(&atlas) ? sprites.Page() : &atlas;
-    for (const FontQuad& glyph : glyphs) AddQuad(command, drawn, Offset(glyph.rect, pass.offset), GlyphUv(atlas, glyph.uv), shading);
+    const float rim = ClearRim(pass.edge, blur);
+    for (const FontQuad& glyph : glyphs) {
+        const FontQuad shown = WithoutRim(glyph, atlas, rim);
+        AddQuad(command, drawn, Offset(shown.rect, pass.offset), GlyphUv(atlas, shown.uv), shading);
+    }
 }
 
 Rect Draw2DMesh::GlyphUv(const Texture& atlas, Rect uv) const { return sprites.HoldsGlyphs(&atlas) ? sprites.GlyphUv(uv) : uv; }

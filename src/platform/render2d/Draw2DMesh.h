@@ -2,7 +2,8 @@
 // Turns a frame's Draw2DList into quads for the GPU, with no GL: four vertices per quad and a list
 // of batches, each one draw call. Consecutive quads that share a texture and a clip go in one
 // batch; filled shapes sample no texture, so they join whichever batch is open. Text is laid out
-// here (one quad per glyph, and again for the outline and the shadow beneath it).
+// here (one quad per glyph, and again for the outline and the shadow beneath it, each quad
+// trimmed to the part of the glyph's field that its pass can colour).
 //
 // Colours are premultiplied by their alpha; the backend blends with (1, 1 - source alpha) and
 // premultiplies textures when it uploads them. Storage is reused: a frame like the last one

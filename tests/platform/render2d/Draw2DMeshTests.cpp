@@ -4,6 +4,7 @@
 
 #include "platform/render2d/Draw2D.h"
 #include "platform/render2d/Draw2DMesh.h"
+#include "platform/render2d/FontLayout.h"
 
 #include <memory>
 
@@ -90,10 +91,12 @@ TEST_F(Draw2DMeshTest, OutlineAndShadowAddAPassEachBeneathTheFill) {
     const Draw2DVertex& shadow = v[0];
     const Draw2DVertex& outline = v[4 * plainQuads];
     const Draw2DVertex& fill = v[8 * plainQuads];
-    EXPECT_FLOAT_EQ(shadow.x - fill.x, 3);
-    EXPECT_FLOAT_EQ(shadow.y - fill.y, -3);
+    // Each pass trims its quad to its own reach about the glyph's centre.
+    const auto centre = [&](size_t first) { return Vector2{v[first].x + v[first + 2].x, v[first].y + v[first + 2].y} * 0.5f; };
+    EXPECT_NEAR(centre(0).x - centre(8 * plainQuads).x, 3, 1e-4f);
+    EXPECT_NEAR(centre(0).y - centre(8 * plainQuads).y, -3, 1e-4f);
     EXPECT_FLOAT_EQ(shadow.a, 0.5f);
-    EXPECT_FLOAT_EQ(outline.x, fill.x);
+    EXPECT_NEAR(centre(4 * plainQuads).x, centre(8 * plainQuads).x, 1e-4f);
     EXPECT_EQ(outline.r, 0);
     EXPECT_EQ(fill.r, 1);
     EXPECT_EQ(fill.mode, Draw2DMesh::GLYPH);
@@ -197,6 +200,44 @@ struct IconInPage {
     }
 };
 
+// A pass's glyph quad leaves out the rim of the field that its edge cannot reach: every texel left
+// out is clear for that pass (with a texel to spare for the filtering), and the corners kept
+// sample where the whole quad had them, so the pixels that remain do not change.
+TEST_F(Draw2DMeshTest, GlyphQuadsLeaveOutOnlyTheRimTheirEdgeCannotReach) {
+    const TextStyle outlined{.outlineWidth = 3, .outlineColor = Color::Black()};
+    const Rect box{0, 0, 300, 80};
+    draw.DrawText("Wag", box, 40, Color::White(), outlined);
+    Build();
+    Font& font = FontSet::Shared().Get(false);
+    const Texture& atlas = *font.Atlas();
+    std::vector<FontQuad> whole;
+    FontLayout::Place(font, "Wag", box, 40, outlined, &whole);
+    ASSERT_EQ(mesh.Vertices().size(), 2 * 4 * whole.size()) << "an outline pass and a fill pass";
+    for (size_t q = 0; q < mesh.Vertices().size() / 4; ++q) {
+        const Draw2DVertex* corner = &mesh.Vertices()[q * 4];
+        const FontQuad& glyph = whole[q % whole.size()];
+        EXPECT_GT(corner[0].x, glyph.rect.xMin()) << "quad " << q;
+        EXPECT_LT(corner[2].y, glyph.rect.yMax()) << "quad " << q;
+        for (int c : {0, 2}) {
+            EXPECT_NEAR(corner[c].u, glyph.uv.x + (corner[c].x - glyph.rect.x) / glyph.rect.width * glyph.uv.width, 1e-6f);
+            EXPECT_NEAR(corner[c].v, glyph.uv.y + (corner[c].y - glyph.rect.y) / glyph.rect.height * glyph.uv.height, 1e-6f);
+        }
+        const float clear = (corner[0].p0 - corner[0].p1) * 255 - Font::SDF_PER_PIXEL;
+        const int x0 = static_cast<int>(glyph.uv.xMin() * atlas.Width()), x1 = static_cast<int>(glyph.uv.xMax() * atlas.Width());
+        const int y0 = static_cast<int>(glyph.uv.yMin() * atlas.Height()), y1 = static_cast<int>(glyph.uv.yMax() * atlas.Height());
+        const float keptX0 = corner[0].u * atlas.Width(), keptX1 = corner[2].u * atlas.Width();
+        const float keptY0 = std::min(corner[0].v, corner[2].v) * atlas.Height(), keptY1 = std::max(corner[0].v, corner[2].v) * atlas.Height();
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const bool kept = x + 1 > keptX0 && x < keptX1 && y + 1 > keptY0 && y < keptY1;
+                if (!kept) {
+                    ASSERT_LE(atlas.GetPixel(x, y).a, clear) << "quad " << q << " texel " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 // The pixel under a uv of a texture.
 Color32 PixelAt(const Texture& texture, float u, float v) {
     return texture.GetPixel(static_cast<int>(u * texture.Width()), static_cast<int>(v * texture.Height()));
@@ -216,8 +257,7 @@ TEST_F(Draw2DMeshTest, BoldTextAndSmallPicturesShareOnePageAndOneBatch) {
     EXPECT_EQ(&page, mesh.Page());
     const auto& v = mesh.Vertices();
     const Rect glyphUv = FontSet::Shared().Get(true).Glyph(U'R').uv;
-    EXPECT_EQ(PixelAt(page, v[0].u + 0.01f / page.Width(), v[0].v + 0.01f / page.Height()),
-              PixelAt(atlas, glyphUv.x + 0.01f / atlas.Width(), glyphUv.y + 0.01f / atlas.Height()))
+    EXPECT_EQ(PixelAt(page, (v[0].u + v[2].u) * 0.5f, (v[0].v + v[2].v) * 0.5f), PixelAt(atlas, glyphUv.center().x, glyphUv.center().y))
         << "a glyph samples the page where its atlas has it";
     const Draw2DVertex& corner = v[4 * 4];  // after the four glyphs of "Ramp"
     EXPECT_EQ(corner.mode, Draw2DMesh::IMAGE);
