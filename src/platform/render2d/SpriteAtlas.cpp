@@ -1,6 +1,7 @@
 #include "platform/render2d/SpriteAtlas.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace platform {
 
@@ -12,12 +13,16 @@ constexpr int GLYPH_GAP = 2;
 
 } // namespace
 
+// Row by row: the atlas is a quarter of a million pixels, copied on the first frame with text.
 void SpriteAtlas::Seed(const Texture& atlas) {
     if (page) return;
-    MakePage(std::max(atlas.Height(), MIN_HEIGHT));
+    const int height = std::max(atlas.Height(), MIN_HEIGHT), copied = std::min(atlas.Width(), PAGE_WIDTH);
+    std::vector<Color32> pixels(static_cast<size_t>(PAGE_WIDTH) * height);
     for (int y = 0; y < atlas.Height(); ++y) {
-        for (int x = 0; x < atlas.Width(); ++x) page->SetPixel(x, y, atlas.GetPixel(x, y));
+        const auto row = atlas.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * atlas.Width();
+        std::copy(row, row + copied, pixels.begin() + static_cast<std::ptrdiff_t>(y) * PAGE_WIDTH);
     }
+    MakePage(height, std::move(pixels));
     glyphs = atlas.Id();
     glyphScaleX = static_cast<float>(atlas.Width()) / PAGE_WIDTH;
     glyphScaleY = static_cast<float>(atlas.Height()) / static_cast<float>(page->Height());
@@ -27,9 +32,10 @@ void SpriteAtlas::Seed(const Texture& atlas) {
 // The page is as tall as the atlas when that is tall enough, so that v is not scaled at all.
 Rect SpriteAtlas::GlyphUv(Rect uv) const { return {uv.x * glyphScaleX, uv.y * glyphScaleY, uv.width * glyphScaleX, uv.height * glyphScaleY}; }
 
-void SpriteAtlas::MakePage(int height) {
-    page = std::make_unique<Texture>(PAGE_WIDTH, height);
+void SpriteAtlas::MakePage(int height, std::vector<Color32> pixels) {
+    page = std::make_unique<Texture>();
     page->name = "UI page";
+    page->SetPixels(PAGE_WIDTH, height, std::move(pixels));
 }
 
 bool SpriteAtlas::Find(const Texture& sprite, Rect uv, Rect& pageUv) {
@@ -61,7 +67,7 @@ SpriteAtlas::Slot* SpriteAtlas::SlotOf(const Texture& sprite) {
 // open row while it has room, else opens the next.
 SpriteAtlas::Slot* SpriteAtlas::Place(const Texture& sprite) {
     const int width = sprite.Width() + 2 * BORDER, height = sprite.Height() + 2 * BORDER;
-    if (!page) MakePage(MIN_HEIGHT);
+    if (!page) MakePage(MIN_HEIGHT, std::vector<Color32>(static_cast<size_t>(PAGE_WIDTH) * MIN_HEIGHT));
     if (shelfX + width > PAGE_WIDTH) {
         shelfY += shelfHeight;
         shelfX = shelfStart;

@@ -46,7 +46,7 @@ private:
     Slot* Place(const Texture& sprite);
     void Copy(const Texture& sprite, Slot& slot);
 
-    void MakePage(int height);
+    void MakePage(int height, std::vector<Color32> pixels);  // PAGE_WIDTH × height of them
 
     std::unique_ptr<Texture> page;
     ObjectId glyphs;                      // the font atlas copied in, if any
