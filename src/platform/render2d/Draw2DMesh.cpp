@@ -55,6 +55,29 @@ FontQuad WithoutRim(const FontQuad& glyph, const Texture& atlas, float rimTexels
     return {Inset(glyph.rect, fractionX, fractionY), Inset(glyph.uv, fractionX, fractionY)};
 }
 
+// The middle of a rounded rectangle that its shape covers fully: at least a pixel inside its edge
+// and clear of its rounded corners, so that an opaque shape's colour replaces what is beneath.
+Rect SolidMiddle(const Draw2DCommand& shape) {
+    const float radius = std::max(shape.radius, 0.0f);
+    const Rect& r = shape.rect;
+    return {r.x + 1, r.y + radius + 1, r.width - 2, r.height - 2 * radius - 2};
+}
+
+bool AxisAligned(const Draw2DVertex* quad) {
+    return quad[0].y == quad[1].y && quad[1].x == quad[2].x && quad[2].y == quad[3].y && quad[3].x == quad[0].x &&
+           quad[0].x < quad[2].x && quad[0].y < quad[2].y;
+}
+
+// The corner of `piece` at (x, y) of the quad from `low` to `high`, its uv where the quad had it.
+Draw2DVertex PieceCorner(const Draw2DVertex& low, const Draw2DVertex& high, float x, float y) {
+    Draw2DVertex corner = low;
+    corner.x = x;
+    corner.y = y;
+    corner.u = low.u + (x - low.x) / (high.x - low.x) * (high.u - low.u);
+    corner.v = low.v + (y - low.y) / (high.y - low.y) * (high.v - low.v);
+    return corner;
+}
+
 bool SameClip(const Draw2DBatch& batch, const Draw2DCommand& command) {
     return batch.clipped == command.clipped && (!command.clipped || batch.clip == command.clip);
 }
@@ -80,7 +103,34 @@ void Draw2DMesh::Build(const Draw2DList& list) {
 void Draw2DMesh::AddShape(const Draw2DCommand& command) {
     const Vector2 half = command.rect.size() * 0.5f;
     const Draw2DVertex shading = Shading(command.color, SHAPE, half.x, half.y, command.radius);
+    OpenBatch(command, nullptr);
+    if (command.color.a >= 1 && command.turn == 0) UncoverLastQuad(SolidMiddle(command));
     AddQuad(command, nullptr, command.rect, Rect{-half.x, -half.y, half.x * 2, half.y * 2}, shading);
+}
+
+// A quad drawn just before an opaque shape, in the same batch (a raised button's shadow under its
+// face), keeps only its pieces outside the shape's solid middle: the rest would be shaded for
+// nothing. The pieces sample where the quad did, so no pixel changes.
+void Draw2DMesh::UncoverLastQuad(Rect middle) {
+    if (batches.back().quadCount == 0) return;
+    const size_t first = vertices.size() - 4;
+    if (!AxisAligned(&vertices[first])) return;
+    const Draw2DVertex low = vertices[first], high = vertices[first + 2];
+    const float x0 = std::max(low.x, middle.xMin()), x1 = std::min(high.x, middle.xMax());
+    const float y0 = std::max(low.y, middle.yMin()), y1 = std::min(high.y, middle.yMax());
+    if (x0 >= x1 || y0 >= y1) return;
+    vertices.resize(first);
+    --batches.back().quadCount;
+    const Rect pieces[] = {Rect::MinMaxRect(low.x, low.y, high.x, y0), Rect::MinMaxRect(low.x, y1, high.x, high.y),
+                           Rect::MinMaxRect(low.x, y0, x0, y1), Rect::MinMaxRect(x1, y0, high.x, y1)};
+    for (const Rect& piece : pieces) {
+        if (piece.width <= 0 || piece.height <= 0) continue;
+        for (Vector2 at : {Vector2{piece.xMin(), piece.yMin()}, Vector2{piece.xMax(), piece.yMin()},
+                           Vector2{piece.xMax(), piece.yMax()}, Vector2{piece.xMin(), piece.yMax()}}) {
+            vertices.push_back(PieceCorner(low, high, at.x, at.y));
+        }
+        ++batches.back().quadCount;
+    }
 }
 
 void Draw2DMesh::AddImage(const Draw2DCommand& command) {

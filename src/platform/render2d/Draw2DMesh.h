@@ -56,6 +56,7 @@ private:
     };
 
     void AddShape(const Draw2DCommand& command);
+    void UncoverLastQuad(Rect middle);
     void AddImage(const Draw2DCommand& command);
     void AddText(const Draw2DCommand& command, std::string_view utf8);
     void AddGlyphs(const Draw2DCommand& command, const Texture& atlas, const Pass& pass, float blur);

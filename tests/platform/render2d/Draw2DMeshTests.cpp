@@ -128,6 +128,69 @@ TEST_F(Draw2DMeshTest, ColoursArePremultipliedAndShapesCarryTheirOwnGeometry) {
     }
 }
 
+// A raised button: its shadow, then its opaque face 6 px higher with corners of radius 10. The
+// shadow keeps the pieces outside the face's solid middle (1 px inside its edge, clear of its
+// corners), and every piece's corners carry the uv the whole shadow had there.
+TEST_F(Draw2DMeshTest, AnOpaqueShapeLeavesTheQuadBeneathOnlyWhatShowsAroundIt) {
+    const Rect shadow{20, 100, 160, 86}, face{20, 106, 160, 80};
+    draw.FillRoundedRect(shadow, 10, {0, 0, 0, 0.3f});
+    draw.FillRoundedRect(face, 10, Color::White());
+    const auto& batches = Build();
+    ASSERT_EQ(batches.size(), 1u);
+    const auto& v = mesh.Vertices();
+    ASSERT_EQ(v.size(), 5 * 4u) << "four pieces of shadow and the face";
+    const Rect middle = Rect::MinMaxRect(21, 117, 179, 175);
+    float area = 0;
+    for (size_t q = 0; q < 4; ++q) {
+        const Draw2DVertex* piece = &v[q * 4];
+        const Rect r = Rect::MinMaxRect(piece[0].x, piece[0].y, piece[2].x, piece[2].y);
+        EXPECT_TRUE(r.xMax() <= middle.xMin() || r.xMin() >= middle.xMax() || r.yMax() <= middle.yMin() || r.yMin() >= middle.yMax())
+            << "piece " << q << " reaches into the face's middle";
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_FLOAT_EQ(piece[c].u, piece[c].x - shadow.center().x) << "piece " << q;
+            EXPECT_FLOAT_EQ(piece[c].v, piece[c].y - shadow.center().y) << "piece " << q;
+            EXPECT_FLOAT_EQ(piece[c].a, 0.3f);
+        }
+        area += r.width * r.height;
+    }
+    EXPECT_FLOAT_EQ(area + middle.width * middle.height, shadow.width * shadow.height) << "nothing else is left out";
+}
+
+struct CoverCase {
+    const char* name;
+    Color faceColor;
+    float turn;
+    bool faceClipped;
+    Rect face;
+};
+
+// Shown by its name where GoogleTest lists the cases.
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+
+class ShapeThatHidesNothing : public Draw2DMeshTest, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(ShapeThatHidesNothing, LeavesTheQuadBeneathWhole) {
+    const CoverCase& c = GetParam();
+    draw.FillRoundedRect({20, 100, 160, 86}, 10, {0, 0, 0, 0.3f});
+    if (c.faceClipped) draw.PushClip({0, 0, 400, 400});
+    if (c.turn != 0) draw.PushTurn(c.turn);
+    draw.FillRoundedRect(c.face, 10, c.faceColor);
+    size_t quads = 0;
+    for (const Draw2DBatch& batch : Build()) quads += batch.quadCount;
+    EXPECT_EQ(quads, 2u);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[0].x, 20);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[2].y, 186);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShapeThatHidesNothing,
+    ::testing::Values(CoverCase{"Translucent", {1, 1, 1, 0.9f}, 0, false, {20, 106, 160, 80}},
+                      CoverCase{"Turned", Color::White(), 30, false, {20, 106, 160, 80}},
+                      CoverCase{"InAnotherClip", Color::White(), 0, true, {20, 106, 160, 80}},
+                      CoverCase{"Elsewhere", Color::White(), 0, false, {300, 106, 160, 80}},
+                      CoverCase{"AllCorners", Color::White(), 0, false, {20, 106, 160, 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Draw2DMeshTest, ImagesMapTheirUvRectCornerToCorner) {
     draw.DrawImage({0, 0, 32, 16}, red, {0.5f, 0.25f, 3, 2}, Color::White());
     Build();
