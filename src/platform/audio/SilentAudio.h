@@ -3,6 +3,7 @@
 // length of its clip (forever when looping), so IsPlaying answers as a device would. Used when no
 // audio device can be opened, and as the base of RecordingAudio.
 #include "platform/audio/AudioBackend.h"
+#include "platform/core/PooledAllocator.h"
 
 #include <map>
 #include <string>
@@ -30,7 +31,8 @@ protected:
     double Now() const { return now; }
 
 private:
-    std::map<VoiceId, Voice> voices;
+    // In pooled memory: every sound of a contact or a press starts a voice mid-frame.
+    std::map<VoiceId, Voice, std::less<VoiceId>, PooledAllocator<std::pair<const VoiceId, Voice>>> voices;
     uint64_t frame = 0;
     double now = 0;
 };
