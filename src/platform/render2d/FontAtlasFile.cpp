@@ -1,11 +1,10 @@
 #include "platform/render2d/FontAtlasFile.h"
 
-#include <cstdio>
+#include "platform/core/FileBytes.h"
+
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -65,10 +64,7 @@ bool FontAtlasFile::Read(const std::string& path, uint64_t expectedRecipe) {
 }
 
 bool FontAtlasFile::Write(const std::string& path, std::string& error) const {
-    // A name of this process's own: two starts at once each write whole files.
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    return WriteFileWhole(path, [this](std::ostream& out) {
         out.write(MAGIC, sizeof MAGIC);
         WriteValue(out, recipe);
         for (uint32_t value : {static_cast<uint32_t>(glyphs.size()), static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) {
@@ -80,18 +76,7 @@ bool FontAtlasFile::Write(const std::string& path, std::string& error) const {
             WriteRect(out, glyph.uv);
         }
         out.write(reinterpret_cast<const char*>(field.data()), static_cast<std::streamsize>(field.size()));
-        if (!out.flush()) {
-            error = "cannot write " + temporary;
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (!ec) return true;
-    error = ec.message();
-    std::remove(temporary.c_str());
-    return false;
+    }, error);
 }
 
 } // namespace platform

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 using platform::ReadFileBytes;
+using platform::WriteFileWhole;
 
 namespace {
 
@@ -38,6 +42,32 @@ TEST(FileBytes, WhatIsNoReadableFileGivesFalseAndNoBytes) {
         EXPECT_FALSE(ReadFileBytes(path, bytes)) << path;
         EXPECT_TRUE(bytes.empty()) << path;
     }
+}
+
+TEST(FileBytes, AWholeWriteReplacesTheFileAndLeavesNoTemporaryOne) {
+    testing_support::TempDir folder;
+    folder.Write("kept.bin", "old");
+    std::string error;
+    ASSERT_TRUE(WriteFileWhole(folder.File("kept.bin"), [](std::ostream& out) { out << "new"; }, error)) << error;
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadFileBytes(folder.File("kept.bin"), bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(FileBytes, AWriteThatCannotBeMadeSaysWhyAndLeavesNothing) {
+    testing_support::TempDir folder;
+    std::string error;
+    EXPECT_FALSE(WriteFileWhole(folder.File("missing/kept.bin"), [](std::ostream& out) { out << "new"; }, error));
+    EXPECT_FALSE(error.empty());
+    folder.Write("kept", "old");
+    std::filesystem::create_directory(folder.File("folder"));
+    error.clear();
+    EXPECT_FALSE(WriteFileWhole(folder.File("folder"), [](std::ostream& out) { out << "new"; }, error)) << "a folder is not replaced";
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_directory(folder.File("folder")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 2)
+        << "no temporary file is left";
 }
 
 } // namespace

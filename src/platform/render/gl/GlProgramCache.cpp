@@ -8,8 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include <ostream>
 #include <vector>
 
 namespace platform {
@@ -72,22 +71,11 @@ void WarnOnce(const std::string& reason) {
     Log::Warning("shader cache " + folder + ": " + reason + "; shaders are compiled at every start");
 }
 
-// A name of this process's own: two starts at once each write whole files.
-bool WriteFile(const std::string& path, const Header& header, const std::vector<uint8_t>& binary) {
-    const std::string temporary = path + "." + std::to_string(getpid()) + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+bool WriteFile(const std::string& path, const Header& header, const std::vector<uint8_t>& binary, std::string& error) {
+    return WriteFileWhole(path, [&](std::ostream& out) {
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
         out.write(reinterpret_cast<const char*>(binary.data()), static_cast<std::streamsize>(binary.size()));
-        if (!out.flush()) {
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) std::remove(temporary.c_str());
-    return !error;
+    }, error);
 }
 
 const char* GlString(GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); }
@@ -144,7 +132,7 @@ void GlProgramCache::Keep(uint64_t key, unsigned program) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return WarnOnce("cannot be made (" + error.message() + ")");
-    if (!WriteFile(FileOf(key), header, binary)) WarnOnce("cannot be written");
+    if (std::string reason; !WriteFile(FileOf(key), header, binary, reason)) WarnOnce("cannot be written (" + reason + ")");
 }
 
 } // namespace platform
