@@ -106,6 +106,11 @@ void ReportFrame(benchmark::State& state, const SceneRenderer& renderer, int ove
     state.counters["instances"] = static_cast<double>(renderer.LastFrame().instances);
 }
 
+// Out of line, so that an instruction counter can be told to count inside it alone
+// (valgrind --tool=callgrind --toggle-collect='*SteadyFrame*').
+[[gnu::noinline]] void SteadyFrame(SceneRenderer& renderer) { renderer.RenderFrame(); }
+
+// The first frame measures and places every renderer; the frames timed are the ones after it.
 void BM_NullDeviceFrame(benchmark::State& state) {
     BenchScene scene(static_cast<int>(state.range(0)));
     NullRenderDevice device;
@@ -116,7 +121,8 @@ void BM_NullDeviceFrame(benchmark::State& state) {
         scene.DrawHud(hud);
         overlay.Draw(hud.List(), Screen::Width(), Screen::Height());
     };
-    for (auto _ : state) renderer.RenderFrame();
+    renderer.RenderFrame();
+    for (auto _ : state) SteadyFrame(renderer);
     ReportFrame(state, renderer, 0);
 }
 BENCHMARK(BM_NullDeviceFrame)->ArgName("pieces")->Arg(2000)->Arg(32000)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 // a slot in a process-wide table on construction and frees it on destruction; the slot's
 // generation rises each time, so a handle to a destroyed object reads as empty instead of
 // dangling (see Ref.h).
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -12,7 +13,8 @@ namespace platform {
 struct ObjectId {
     uint32_t index = 0;       // 0 is never used: an id of zero names nothing
     uint32_t generation = 0;
-    friend bool operator==(ObjectId, ObjectId) = default;
+    // One 64-bit comparison: the renderers' index compares ids for every renderer it draws.
+    friend bool operator==(ObjectId a, ObjectId b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
 };
 
 class Object {

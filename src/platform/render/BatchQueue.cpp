@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -12,23 +13,42 @@ namespace {
 // materials that are gone do not pile up.
 constexpr size_t KEPT_GROUPS = 64;
 
+// From `point` to the nearest point of the box, squared: a bound below every distance to the
+// points within.
+float SquaredDistance(const Bounds& box, Vector3 point) {
+    const Vector3 low = box.Min(), high = box.Max();
+    const Vector3 nearest{std::clamp(point.x, low.x, high.x), std::clamp(point.y, low.y, high.y),
+                          std::clamp(point.z, low.z, high.z)};
+    const Vector3 offset = nearest - point;
+    return Vector3::Dot(offset, offset);
+}
+
 } // namespace
 
 void BatchQueue::Clear(Vector3 cameraPosition) {
     eye = cameraPosition;
-    for (Group& group : groups) group.instances.clear();
+    for (Group& group : groups) group.count = 0;
 }
 
-void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
+void BatchQueue::Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
+                     const Bounds& origins) {
     Group& group = GroupFor(mesh, material);
-    const Vector3 offset = Vector3{model(0, 3), model(1, 3), model(2, 3)} - eye;
-    const float distance = Vector3::Dot(offset, offset);
-    if (group.instances.empty()) {
+    if (group.count == 0) {
         group.material = &material;
-        group.nearest = distance;
+        group.nearest = std::numeric_limits<float>::infinity();
     }
-    group.nearest = std::min(group.nearest, distance);
-    group.instances.push_back({model, material.MainColor()});
+    if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
+    if (group.instances.size() < group.count + count) group.instances.resize(group.count + count);
+    std::copy(instances, instances + count, group.instances.begin() + static_cast<std::ptrdiff_t>(group.count));
+    group.count += count;
+}
+
+float BatchQueue::NearestIn(const InstanceData* instances, size_t count, float nearest) const {
+    for (size_t i = 0; i < count; ++i) {
+        const Vector3 offset = instances[i].Position() - eye;
+        nearest = std::min(nearest, Vector3::Dot(offset, offset));
+    }
+    return nearest;
 }
 
 // A material that names a texture gone since draws untextured, in a group of its own.
@@ -44,29 +64,29 @@ BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textu
     for (lastGroup = 0; lastGroup < groups.size(); ++lastGroup) {
         if (groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) return groups[lastGroup];
     }
-    groups.push_back({&mesh, textured, nullptr, 0, {}});
+    groups.push_back({&mesh, textured, nullptr, 0, {}, 0});
     return groups.back();
 }
 
 int BatchQueue::Submit(RenderDevice& device) {
     order.clear();
     for (const Group& group : groups) {
-        if (!group.instances.empty()) order.push_back(&group);
+        if (group.count > 0) order.push_back(&group);
     }
     InsertionSort(order, [](const Group* a, const Group* b) { return a->nearest < b->nearest; });
-    for (const Group* group : order) device.DrawInstanced({group->mesh, group->material, group->instances.data(), group->instances.size()});
+    for (const Group* group : order) device.DrawInstanced({group->mesh, group->material, group->instances.data(), group->count});
     if (groups.size() > KEPT_GROUPS) DropStaleGroups();
     return static_cast<int>(order.size());
 }
 
 void BatchQueue::DropStaleGroups() {
-    std::erase_if(groups, [](const Group& group) { return group.instances.empty(); });
+    std::erase_if(groups, [](const Group& group) { return group.count == 0; });
     lastGroup = 0;
 }
 
 size_t BatchQueue::InstanceCount() const {
     size_t count = 0;
-    for (const Group& group : groups) count += group.instances.size();
+    for (const Group& group : groups) count += group.count;
     return count;
 }
 

@@ -5,6 +5,7 @@
 // instance nearest the camera, so that the depth test spares the shading of what lies behind
 // (the sky backdrop goes last). The groups and their instance arrays are kept from frame to
 // frame: a steady scene allocates nothing.
+#include "platform/render/Bounds.h"
 #include "platform/render/RenderDevice.h"
 
 #include <vector>
@@ -15,7 +16,11 @@ class BatchQueue {
 public:
     // Empties every group, keeping its memory, for a camera at `eye` (world space).
     void Clear(Vector3 eye);
-    void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
+    // Instances of one mesh in one material, copied as they are (a bucket's run takes one
+    // call); `origins` holds their positions, so that a run that cannot hold its group's nearest
+    // instance is not searched for it.
+    void Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
+             const Bounds& origins);
     // One DrawInstanced per non-empty group, nearest first (ties in the order the groups were
     // first seen), with the group's first material of the frame; returns how many were drawn.
     int Submit(RenderDevice& device);
@@ -27,11 +32,14 @@ private:
         const Material* textured;  // the material of a textured group; null for the plain one
         const Material* material;  // the first material added this frame
         float nearest;             // squared distance from the eye to its nearest instance
+        // instances[0, count) are this frame's; the rest is kept room, so that adding is a copy
         std::vector<InstanceData> instances;
+        size_t count;
     };
     Group& GroupFor(const Mesh& mesh, const Material& material);
     Group& FindGroup(const Mesh& mesh, const Material* textured);
     void DropStaleGroups();
+    float NearestIn(const InstanceData* instances, size_t count, float nearest) const;
 
     std::vector<Group> groups;
     std::vector<const Group*> order;          // this frame's drawing order, kept for its memory

@@ -1,5 +1,6 @@
 #include "platform/render/Frustum.h"
 
+#include <cmath>
 #include <initializer_list>
 
 namespace platform {
@@ -25,6 +26,19 @@ bool Frustum::IntersectsSphere(Vector3 centre, float radius) const {
         if (Vector3::Dot(plane.normal, centre) + plane.distance < -radius) return false;
     }
     return true;
+}
+
+// The box's reach towards a plane is its half-size projected on the plane's normal.
+Frustum::Overlap Frustum::Classify(const Bounds& box) const {
+    Overlap overlap = Overlap::Inside;
+    for (const Plane& plane : planes) {
+        const float centre = Vector3::Dot(plane.normal, box.center) + plane.distance;
+        const Vector3& e = box.extents;
+        const float reach = std::fabs(plane.normal.x) * e.x + std::fabs(plane.normal.y) * e.y + std::fabs(plane.normal.z) * e.z;
+        if (centre < -reach) return Overlap::Outside;
+        if (centre < reach) overlap = Overlap::Partly;
+    }
+    return overlap;
 }
 
 } // namespace platform

@@ -24,7 +24,7 @@ struct RendererPlacement {
     Vector3 centre;
     float radius = 0;
     float extentZ = 0;           // half the world box's size along z
-    const Mesh* mesh = nullptr;  // the mesh the sphere was made from
+    Ref<Mesh> mesh;              // the mesh the sphere was made from
     uint32_t lastMoved = 0;      // the index's frame count at the last move
     int32_t bucket = 0;          // a bucket number, or RendererIndex::LOOSE
     uint32_t slot = 0;           // place in that bucket's or the loose list
@@ -54,6 +54,7 @@ public:
 
 private:
     friend class RendererIndex;
+    friend class RendererList;
     InstanceList<MeshRenderer>::Entry listed{this};
     RendererPlacement placement;
 };

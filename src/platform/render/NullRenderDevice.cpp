@@ -26,7 +26,9 @@ void NullRenderDevice::DrawInstanced(const MeshBatch& batch) {
     batches.push_back({cameras.size() - 1, batch.mesh, batch.material, batch.count, instanceColors.size(),
                        dynamic_cast<const Texture*>(material.MainTexture()), material.MainTextureOffset(),
                        material.MainTextureScale()});
-    for (size_t i = 0; i < batch.count; ++i) instanceColors.push_back(batch.instances[i].color);
+    if (recordColors) {
+        for (size_t i = 0; i < batch.count; ++i) instanceColors.push_back(batch.instances[i].color);
+    }
     ++drawCalls;
 }
 
@@ -42,6 +44,7 @@ size_t NullRenderDevice::InstancesOf(const Material* material) const {
             if (batch.material == material) count += batch.instances;
             continue;
         }
+        assert(recordColors && "InstancesOf a plain material counts by colour: set recordColors before the frame");
         for (size_t i = 0; i < batch.instances; ++i) count += instanceColors[batch.firstInstance + i] == material->MainColor();
     }
     return count;

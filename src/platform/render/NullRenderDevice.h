@@ -19,7 +19,7 @@ public:
         const Mesh* mesh;
         const Material* material;
         size_t instances;
-        size_t firstInstance;    // index into instanceColors
+        size_t firstInstance;    // index into instanceColors, when they are recorded
         const Texture* texture;  // null when the material has no Texture as its main texture
         Vector2 textureOffset;   // uv units
         Vector2 textureScale;
@@ -32,8 +32,11 @@ public:
     void EndFrame() override { ++framesEnded; }
 
     // Instances drawn in this material this frame, over every camera and mesh: those of its own
-    // batches if it is textured, otherwise those in plain batches that have its colour.
+    // batches if it is textured, otherwise those in plain batches that have its colour (which
+    // needs recordColors).
     size_t InstancesOf(const Material* material) const;
+
+    bool recordColors = false;        // keep each instance's colour: tests set it, headless runs need not pay
 
     int width = 0, height = 0;        // the last frame's screen size, pixels
     int framesEnded = 0;              // since the device was made
@@ -41,7 +44,7 @@ public:
     size_t particles = 0;             // this frame
     std::vector<CameraPass> cameras;  // this frame, in drawing order
     std::vector<BatchRecord> batches; // this frame, in drawing order
-    std::vector<Color> instanceColors;  // this frame, batch by batch
+    std::vector<Color> instanceColors;  // this frame, batch by batch, with recordColors
 };
 
 } // namespace platform

@@ -48,6 +48,8 @@ struct CameraPass {
 struct InstanceData {
     Matrix4x4 model;
     Color color;
+
+    Vector3 Position() const { return {model(0, 3), model(1, 3), model(2, 3)}; }  // world space
 };
 
 // The material is the batch's: a device samples its main texture, when that is a Texture, at

@@ -71,9 +71,10 @@ void RendererIndex::Refresh() {
 void RendererIndex::Measure(MeshRenderer& renderer) {
     RendererPlacement& placement = renderer.placement;
     const Matrix4x4& model = renderer.GetTransform().LocalToWorldMatrix();
-    placement.mesh = renderer.mesh.Get();
-    const Bounds world = placement.mesh ? placement.mesh->GetBounds().Transformed(model)
-                                        : Bounds{model.MultiplyPoint3x4(Vector3::Zero()), Vector3::Zero()};
+    placement.mesh = renderer.mesh;
+    const Mesh* mesh = renderer.mesh.Get();
+    const Bounds world = mesh ? mesh->GetBounds().Transformed(model)
+                              : Bounds{model.MultiplyPoint3x4(Vector3::Zero()), Vector3::Zero()};
     placement.centre = world.center;
     placement.radius = world.extents.Magnitude();
     placement.extentZ = world.extents.z;
@@ -94,8 +95,8 @@ void RendererIndex::Place(MeshRenderer& renderer) {
 
 // From the back, so that the renderer swapped into a place taken out has been looked at already.
 void RendererIndex::Settle() {
-    for (size_t i = loose.size(); i-- > 0;) {
-        MeshRenderer& renderer = *loose[i];
+    for (size_t i = loose.Size(); i-- > 0;) {
+        MeshRenderer& renderer = *loose.Members()[i];
         const RendererPlacement& placement = renderer.placement;
         if (placement.queued || frame - placement.lastMoved < SETTLE_FRAMES || !FitsABucket(placement)) continue;
         TakeOut(renderer);
@@ -113,29 +114,21 @@ int32_t RendererIndex::BucketOfStart(const RendererPlacement& placement) {
 }
 
 void RendererIndex::Insert(MeshRenderer& renderer, int32_t bucket) {
-    List& list = ListOf(bucket);
-    RendererPlacement& placement = renderer.placement;
-    placement.bucket = bucket;
-    placement.slot = static_cast<uint32_t>(list.size());
-    placement.placed = true;
-    list.push_back(&renderer);
+    renderer.placement.bucket = bucket;
+    if (bucket == LOOSE) return loose.Insert(renderer);
+    BucketAt(bucket).Insert(renderer);
 }
 
 void RendererIndex::TakeOut(MeshRenderer& renderer) {
-    RendererPlacement& placement = renderer.placement;
-    List& list = ListOf(placement.bucket);
-    MeshRenderer* last = list.back();
-    list[placement.slot] = last;
-    last->placement.slot = placement.slot;
-    list.pop_back();
-    placement.placed = false;
+    const int32_t bucket = renderer.placement.bucket;
+    if (bucket == LOOSE) return loose.TakeOut(renderer);
+    BucketAt(bucket).TakeOut(renderer);
 }
 
-RendererIndex::List& RendererIndex::ListOf(int32_t bucket) {
-    if (bucket == LOOSE) return loose;
+RendererBucket& RendererIndex::BucketAt(int32_t bucket) {
     if (buckets.empty()) firstBucket = bucket;
     if (bucket < firstBucket) {
-        buckets.insert(buckets.begin(), static_cast<size_t>(firstBucket - bucket), List{});
+        buckets.insert(buckets.begin(), static_cast<size_t>(firstBucket - bucket), RendererBucket{});
         firstBucket = bucket;
     }
     const size_t index = static_cast<size_t>(bucket - firstBucket);

@@ -9,14 +9,18 @@
 // those beyond the buckets' reach. A camera visits the loose ones and the buckets its view
 // volume spans along z. A renderer that stands still for a second goes back into its bucket.
 //
+// A bucket keeps its members' instances ready to draw and a box around them (RendererBucket).
+//
 // A changed mesh is seen when the renderer is next visited, and it is placed again: a still
 // renderer's new mesh shows once a camera looks near where its old one was.
 //
 //   RendererIndex& index = RendererIndex::Shared();
-//   index.Refresh();                          // once per frame, before the cameras
-//   index.ForEachNear(zMin, zMax, visit);     // visit(MeshRenderer&), per camera
+//   index.Refresh();                                    // once per frame, before the cameras
+//   index.ForEachNear(zMin, zMax, visit, visitBucket);  // per camera: visit(MeshRenderer&) for
+//                                                       // the loose, visitBucket(RendererBucket&)
 #include "platform/core/Transform.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RendererBucket.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,10 +39,11 @@ public:
     void Remove(MeshRenderer& renderer);  // leaving it
     // Places again what moved since the last call and settles what has stood still long enough.
     void Refresh();
-    // Calls visit(MeshRenderer&) for every renderer whose sphere may reach world z in
-    // [zMin, zMax], and a few more: the loose ones, then those of the buckets in reach.
-    template <class Visit>
-    void ForEachNear(float zMin, float zMax, Visit&& visit);
+    // Calls visit(MeshRenderer&) for each loose renderer, then visitBucket(RendererBucket&) for
+    // each bucket whose members' spheres may reach world z in [zMin, zMax]; returns how many
+    // renderers the two lists hold.
+    template <class Visit, class VisitBucket>
+    size_t ForEachNear(float zMin, float zMax, Visit&& visit, VisitBucket&& visitBucket);
     // For a visited renderer whose mesh is not the one its sphere was made from: measures it
     // again at once, without moving it between lists, and places it again at the next Refresh.
     void MeshChanged(MeshRenderer& renderer) {
@@ -47,7 +52,7 @@ public:
     }
 
     size_t Count() const { return count; }  // renderers in the index
-    size_t LooseCount() const { return loose.size(); }
+    size_t LooseCount() const { return loose.Size(); }
 
     void WorldMoved(Transform& transform) override;
 
@@ -62,26 +67,28 @@ private:
     static int32_t BucketOfStart(const RendererPlacement& placement);
     void Insert(MeshRenderer& renderer, int32_t bucket);
     void TakeOut(MeshRenderer& renderer);
-    List& ListOf(int32_t bucket);
+    RendererBucket& BucketAt(int32_t bucket);
     static int32_t BucketOf(float z);
     void BucketSpan(float zMin, float zMax, size_t& first, size_t& end) const;
 
-    List loose;
-    std::vector<List> buckets;  // buckets[i] is bucket number firstBucket + i
+    RendererList loose;
+    std::vector<RendererBucket> buckets;  // buckets[i] is bucket number firstBucket + i
     int32_t firstBucket = 0;
     List moved;                 // renderers to place again, each once
     uint32_t frame = 0;         // Refresh calls so far
     size_t count = 0;
 };
 
-template <class Visit>
-void RendererIndex::ForEachNear(float zMin, float zMax, Visit&& visit) {
-    for (MeshRenderer* renderer : loose) visit(*renderer);
-    size_t first = 0, end = 0;
+template <class Visit, class VisitBucket>
+size_t RendererIndex::ForEachNear(float zMin, float zMax, Visit&& visit, VisitBucket&& visitBucket) {
+    for (MeshRenderer* renderer : loose.Members()) visit(*renderer);
+    size_t visited = loose.Size(), first = 0, end = 0;
     BucketSpan(zMin, zMax, first, end);
     for (size_t b = first; b < end; ++b) {
-        for (MeshRenderer* renderer : buckets[b]) visit(*renderer);
+        visited += buckets[b].Size();
+        visitBucket(buckets[b]);
     }
+    return visited;
 }
 
 } // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Frustum.h"
+#include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RendererIndex.h"
 #include "platform/render/RenderSettings.h"
@@ -69,28 +69,14 @@ void SceneRenderer::RenderCamera(const Camera& camera, const FrameLighting& ligh
 
 void SceneRenderer::QueueVisible(const Camera& camera, const Matrix4x4& viewProjection) {
     batches.Clear(camera.GetTransform().Position());
-    const Frustum frustum = Frustum::FromMatrix(viewProjection);
+    CameraView view(camera, viewProjection, fallbackMaterial, batches);
     float zMin = 0, zMax = 0;
     SpanAlongZ(viewProjection, zMin, zMax);
     RendererIndex& index = RendererIndex::Shared();
-    size_t visited = 0;
-    index.ForEachNear(zMin, zMax, [&](MeshRenderer& renderer) {
-        ++visited;
-        QueueIfSeen(renderer, camera, frustum);
-    });
-    stats.culled += index.Count() - visited;
-}
-
-void SceneRenderer::QueueIfSeen(MeshRenderer& renderer, const Camera& camera, const Frustum& frustum) {
-    if (!renderer.IsDrawable() || !camera.Sees(renderer.GetSceneObject().layer)) return;
-    if (renderer.Placement().mesh != renderer.mesh.Get()) RendererIndex::Shared().MeshChanged(renderer);
-    const RendererPlacement& placement = renderer.Placement();
-    if (!frustum.IntersectsSphere(placement.centre, placement.radius)) {
-        ++stats.culled;
-        return;
-    }
-    const Material* material = renderer.material.Get();
-    batches.Add(*renderer.mesh, material ? *material : fallbackMaterial, renderer.GetTransform().LocalToWorldMatrix());
+    const size_t visited = index.ForEachNear(
+        zMin, zMax, [&](MeshRenderer& renderer) { view.Queue(renderer); },
+        [&](RendererBucket& bucket) { bucket.Queue(view); });
+    stats.culled += index.Count() - visited + view.culled;
 }
 
 } // namespace platform

@@ -18,8 +18,6 @@
 namespace platform {
 
 class Camera;
-class Frustum;
-class MeshRenderer;
 
 class SceneRenderer {
 public:
@@ -42,7 +40,6 @@ public:
 private:
     void RenderCamera(const Camera& camera, const FrameLighting& lighting);
     void QueueVisible(const Camera& camera, const Matrix4x4& viewProjection);
-    void QueueIfSeen(MeshRenderer& renderer, const Camera& camera, const Frustum& frustum);
 
     RenderDevice& device;
     Material fallbackMaterial;

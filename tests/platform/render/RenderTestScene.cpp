@@ -10,6 +10,7 @@ using namespace platform;
 RenderTestScene::RenderTestScene(int screenWidth, int screenHeight)
     : cube(PrimitiveMeshes::Cube()), plane(PrimitiveMeshes::Plane()) {
     Screen::SetSize(screenWidth, screenHeight);
+    device.recordColors = true;
 }
 
 Material& RenderTestScene::NewMaterial(Color color) {

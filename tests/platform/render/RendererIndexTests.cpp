@@ -102,7 +102,7 @@ TEST_F(IndexedTrack, AStillRendererWhoseMeshGrowsIsMeasuredAgain) {
     sign.mesh = scene.plane.get();  // ten units across: it now reaches into view
     scene.RenderFrame();
     EXPECT_EQ(Drawn(prop), 1u);
-    EXPECT_EQ(sign.Placement().mesh, scene.plane.get());
+    EXPECT_EQ(sign.Placement().mesh.Get(), scene.plane.get());
 }
 
 TEST_F(IndexedTrack, DestroyedRenderersLeaveTheIndexWhereverTheyWere) {

@@ -1,0 +1,38 @@
+#include "platform/render/CameraView.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RendererIndex.h"
+
+namespace platform {
+
+CameraView::CameraView(const Camera& viewer, const Matrix4x4& viewProjection, const Material& fallbackMaterial,
+                       BatchQueue& queue)
+    : frustum(Frustum::FromMatrix(viewProjection)), batches(queue), cullingMask(viewer.cullingMask),
+      fallback(fallbackMaterial) {}
+
+void CameraView::Queue(MeshRenderer& renderer) {
+    if (!renderer.IsDrawable() || !SeesLayer(renderer.GetSceneObject().layer)) return;
+    if (renderer.Placement().mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
+    if (!Meets(renderer.Placement())) return;
+    const Material& material = MaterialOr(renderer.material.Get());
+    Add(*renderer.mesh, material, {renderer.GetTransform().LocalToWorldMatrix(), material.MainColor()});
+}
+
+void CameraView::QueueReady(const Mesh& mesh, const Material& material, const InstanceData& instance,
+                            const RendererPlacement& placement, bool inside) {
+    if (inside || Meets(placement)) Add(mesh, material, instance);
+}
+
+bool CameraView::Meets(const RendererPlacement& placement) {
+    if (frustum.IntersectsSphere(placement.centre, placement.radius)) return true;
+    ++culled;
+    return false;
+}
+
+void CameraView::Add(const Mesh& mesh, const Material& material, const InstanceData& instance) {
+    batches.Add(mesh, material, &instance, 1, {instance.Position(), Vector3::Zero()});
+}
+
+} // namespace platform

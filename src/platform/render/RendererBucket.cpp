@@ -1,0 +1,175 @@
+#include "platform/render/RendererBucket.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RendererIndex.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+namespace {
+
+// The box around spheres (or points) taken one by one.
+class Span {
+public:
+    void Take(Vector3 centre, float radius) {
+        low = {std::min(low.x, centre.x - radius), std::min(low.y, centre.y - radius), std::min(low.z, centre.z - radius)};
+        high = {std::max(high.x, centre.x + radius), std::max(high.y, centre.y + radius), std::max(high.z, centre.z + radius)};
+    }
+    Bounds Box() const { return Bounds::FromMinMax(low, high); }
+
+private:
+    static constexpr float FAR = std::numeric_limits<float>::infinity();
+    Vector3 low{FAR, FAR, FAR}, high{-FAR, -FAR, -FAR};
+};
+
+} // namespace
+
+void RendererList::Insert(MeshRenderer& renderer) {
+    RendererPlacement& placement = renderer.placement;
+    placement.slot = static_cast<uint32_t>(members.size());
+    placement.placed = true;
+    members.push_back(&renderer);
+}
+
+void RendererList::TakeOut(MeshRenderer& renderer) {
+    RendererPlacement& placement = renderer.placement;
+    MeshRenderer* last = members.back();
+    members[placement.slot] = last;
+    last->placement.slot = placement.slot;
+    members.pop_back();
+    placement.placed = false;
+}
+
+void RendererBucket::Insert(MeshRenderer& renderer) {
+    list.Insert(renderer);
+    stale = true;
+}
+
+void RendererBucket::TakeOut(MeshRenderer& renderer) {
+    list.TakeOut(renderer);
+    stale = true;
+}
+
+void RendererBucket::Queue(CameraView& view) {
+    if (list.Size() == 0) return;
+    Prepare();
+    const Frustum::Overlap overlap = view.frustum.Classify(box);
+    if (overlap == Frustum::Overlap::Outside) {
+        // A member's new mesh may reach into view: measured again, the bucket is looked at anew.
+        if (MeasureChangedMeshes()) {
+            stale = true;
+            return Queue(view);
+        }
+        view.culled += list.Size();
+        return;
+    }
+    for (Run& run : runs) QueueRun(run, overlap == Frustum::Overlap::Inside, view);
+}
+
+void RendererBucket::Prepare() {
+    if (!stale) return;
+    MeasureChangedMeshes();
+    FindRuns();
+    FillRuns();
+    stale = false;
+}
+
+// A renderer given another mesh since it was measured is measured again, and the index places
+// it again at its next refresh.
+bool RendererBucket::MeasureChangedMeshes() {
+    bool changed = false;
+    for (MeshRenderer* renderer : list.Members()) {
+        if (renderer->Placement().mesh.Id() == renderer->mesh.Id()) continue;
+        RendererIndex::Shared().MeshChanged(*renderer);
+        changed = true;
+    }
+    return changed;
+}
+
+// Each run's size and place, runs in the order their first members come.
+void RendererBucket::FindRuns() {
+    runs.clear();
+    for (const MeshRenderer* renderer : list.Members()) ++RunOf(*renderer).count;
+    uint32_t first = 0;
+    for (Run& run : runs) {
+        run.first = first;
+        first += run.count;
+        run.count = 0;
+    }
+}
+
+// The members in run order, each run's in list order, and the boxes around them.
+void RendererBucket::FillRuns() {
+    ordered.resize(list.Size());
+    ready.resize(list.Size());
+    Span spheres;
+    for (MeshRenderer* renderer : list.Members()) {
+        Run& run = RunOf(*renderer);
+        const uint32_t i = run.first + run.count++;
+        ordered[i] = renderer;
+        ready[i].model = renderer->GetTransform().LocalToWorldMatrix();
+        const RendererPlacement& placement = renderer->Placement();
+        spheres.Take(placement.centre, placement.radius);
+    }
+    box = spheres.Box();
+    for (Run& run : runs) {
+        Span origins;
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) origins.Take(ready[i].Position(), 0);
+        run.origins = origins.Box();
+    }
+}
+
+RendererBucket::Run& RendererBucket::RunOf(const MeshRenderer& renderer) {
+    const ObjectId mesh = renderer.Placement().mesh.Id(), material = renderer.material.Id();
+    for (Run& run : runs) {
+        if (run.mesh.Id() == mesh && run.material.Id() == material) return run;
+    }
+    runs.push_back({renderer.Placement().mesh, renderer.material, {}, false, {}, 0, 0});
+    return runs.back();
+}
+
+void RendererBucket::QueueRun(Run& run, bool inside, CameraView& view) {
+    const Mesh* mesh = run.mesh.Get();
+    const Material& material = view.MaterialOr(run.material.Get());
+    if (!run.colored || run.color != material.MainColor()) Recolor(run, material.MainColor());
+    if (inside && mesh && AllDrawn(run, view)) {
+        return view.batches.Add(*mesh, material, &ready[run.first], run.count, run.origins);
+    }
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+        MeshRenderer& renderer = *ordered[i];
+        const Member member = Check(renderer, run, view);
+        if (member == Member::Odd) {
+            stale = true;
+            view.Queue(renderer);
+        } else if (member == Member::Drawn && mesh) {
+            view.QueueReady(*mesh, material, ready[i], renderer.Placement(), inside);
+        }
+    }
+}
+
+bool RendererBucket::AllDrawn(const Run& run, const CameraView& view) const {
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+        if (Check(*ordered[i], run, view) != Member::Drawn) return false;
+    }
+    return true;
+}
+
+// Odd: no longer in its run's mesh or material, so the ready data are out of date for it.
+RendererBucket::Member RendererBucket::Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const {
+    if (renderer.mesh.Id() != run.mesh.Id() || renderer.material.Id() != run.material.Id()) return Member::Odd;
+    const SceneObject& object = renderer.GetSceneObject();
+    // Taken together rather than one by one: no branch per flag for the many that pass them all.
+    const bool drawn = renderer.enabled & object.IsLive() & object.ActiveInHierarchy() & view.SeesLayer(object.layer);
+    return drawn ? Member::Drawn : Member::Hidden;
+}
+
+void RendererBucket::Recolor(Run& run, Color color) {
+    for (uint32_t i = run.first; i < run.first + run.count; ++i) ready[i].color = color;
+    run.color = color;
+    run.colored = true;
+}
+
+} // namespace platform
