@@ -17,22 +17,14 @@ void CameraView::Queue(MeshRenderer& renderer) {
     if (renderer.Placement().mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
     if (!Meets(renderer.Placement())) return;
     const Material& material = MaterialOr(renderer.material.Get());
-    Add(*renderer.mesh, material, {renderer.GetTransform().LocalToWorldMatrix(), material.MainColor()});
+    const InstanceData instance{renderer.GetTransform().LocalToWorldMatrix(), material.MainColor()};
+    batches.Add(*renderer.mesh, material, &instance, 1, {instance.Position(), Vector3::Zero()});
 }
 
-void CameraView::QueueReady(const Mesh& mesh, const Material& material, const InstanceData& instance,
-                            const RendererPlacement& placement, bool inside) {
-    if (inside || Meets(placement)) Add(mesh, material, instance);
-}
-
-bool CameraView::Meets(const RendererPlacement& placement) {
-    if (frustum.IntersectsSphere(placement.centre, placement.radius)) return true;
+bool CameraView::Meets(const RendererPlacement& placement, unsigned planes) {
+    if (frustum.IntersectsSphere(placement.centre, placement.radius, planes)) return true;
     ++culled;
     return false;
-}
-
-void CameraView::Add(const Mesh& mesh, const Material& material, const InstanceData& instance) {
-    batches.Add(mesh, material, &instance, 1, {instance.Position(), Vector3::Zero()});
 }
 
 } // namespace platform

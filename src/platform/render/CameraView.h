@@ -24,10 +24,9 @@ public:
     CameraView(const Camera& camera, const Matrix4x4& viewProjection, const Material& fallback, BatchQueue& batches);
 
     void Queue(MeshRenderer& renderer);
-    // A renderer known to be drawable for this camera, with its instance made ready: queued when
-    // its sphere meets the volume, or at once when `inside` (its bucket lies wholly within).
-    void QueueReady(const Mesh& mesh, const Material& material, const InstanceData& instance,
-                    const RendererPlacement& placement, bool inside);
+    // Whether a renderer's bounding sphere meets the view volume, as far as `planes` tell (see
+    // Frustum::Classify); those that do not count as culled.
+    bool Meets(const RendererPlacement& placement, unsigned planes = Frustum::ALL_PLANES);
     bool SeesLayer(int layer) const { return (cullingMask & Layers::Mask(layer)) != 0; }
     // The renderer's material, or the fallback that draws renderers without one.
     const Material& MaterialOr(const Material* material) const { return material ? *material : fallback; }
@@ -37,8 +36,6 @@ public:
     size_t culled = 0;  // renderers tested against the volume and left out
 
 private:
-    bool Meets(const RendererPlacement& placement);  // counts the culled
-    void Add(const Mesh& mesh, const Material& material, const InstanceData& instance);
 
     const unsigned cullingMask;
     const Material& fallback;

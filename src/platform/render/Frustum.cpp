@@ -21,24 +21,26 @@ Frustum Frustum::FromMatrix(const Matrix4x4& m) {
     return frustum;
 }
 
-bool Frustum::IntersectsSphere(Vector3 centre, float radius) const {
-    for (const Plane& plane : planes) {
-        if (Vector3::Dot(plane.normal, centre) + plane.distance < -radius) return false;
+bool Frustum::IntersectsSphere(Vector3 centre, float radius, unsigned planes) const {
+    for (unsigned i = 0; i < 6; ++i) {
+        const Plane& plane = this->planes[i];
+        if ((planes >> i & 1) && Vector3::Dot(plane.normal, centre) + plane.distance < -radius) return false;
     }
     return true;
 }
 
 // The box's reach towards a plane is its half-size projected on the plane's normal.
-Frustum::Overlap Frustum::Classify(const Bounds& box) const {
-    Overlap overlap = Overlap::Inside;
-    for (const Plane& plane : planes) {
+Frustum::Overlap Frustum::Classify(const Bounds& box, unsigned& crossed) const {
+    crossed = 0;
+    for (unsigned i = 0; i < 6; ++i) {
+        const Plane& plane = planes[i];
         const float centre = Vector3::Dot(plane.normal, box.center) + plane.distance;
         const Vector3& e = box.extents;
         const float reach = std::fabs(plane.normal.x) * e.x + std::fabs(plane.normal.y) * e.y + std::fabs(plane.normal.z) * e.z;
         if (centre < -reach) return Overlap::Outside;
-        if (centre < reach) overlap = Overlap::Partly;
+        if (centre < reach) crossed |= 1u << i;
     }
-    return overlap;
+    return crossed ? Overlap::Partly : Overlap::Inside;
 }
 
 } // namespace platform

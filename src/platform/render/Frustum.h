@@ -14,13 +14,16 @@ class Frustum {
 public:
     // From a world-to-GL-clip-space matrix.
     static Frustum FromMatrix(const Matrix4x4& viewProjection);
-    // True when any part of the sphere may be inside (a sphere near a corner can pass).
-    bool IntersectsSphere(Vector3 centre, float radius) const;
+    static constexpr unsigned ALL_PLANES = 0x3F;  // bit i for plane i
+    // True when any part of the sphere may be inside, as far as the planes in `planes` tell (a
+    // sphere near a corner can pass).
+    bool IntersectsSphere(Vector3 centre, float radius, unsigned planes = ALL_PLANES) const;
     enum class Overlap { Outside, Partly, Inside };
     // Where a box lies: Outside when it is wholly behind one plane, Inside when wholly in front
-    // of all six. Every sphere within an Outside box fails IntersectsSphere, every one within an
-    // Inside box passes it.
-    Overlap Classify(const Bounds& box) const;
+    // of all six, otherwise Partly, with a bit set in `crossed` for each plane it reaches across.
+    // Every sphere within an Outside box fails IntersectsSphere, every one within an Inside box
+    // passes it, and one within a Partly box passes it if it passes the crossed planes.
+    Overlap Classify(const Bounds& box, unsigned& crossed) const;
 
 private:
     struct Plane {

@@ -56,7 +56,8 @@ void RendererBucket::TakeOut(MeshRenderer& renderer) {
 void RendererBucket::Queue(CameraView& view) {
     if (list.Size() == 0) return;
     Prepare();
-    const Frustum::Overlap overlap = view.frustum.Classify(box);
+    unsigned crossed = 0;
+    const Frustum::Overlap overlap = view.frustum.Classify(box, crossed);
     if (overlap == Frustum::Overlap::Outside) {
         // A member's new mesh may reach into view: measured again, the bucket is looked at anew.
         if (MeasureChangedMeshes()) {
@@ -66,7 +67,7 @@ void RendererBucket::Queue(CameraView& view) {
         view.culled += list.Size();
         return;
     }
-    for (Run& run : runs) QueueRun(run, overlap == Frustum::Overlap::Inside, view);
+    for (Run& run : runs) QueueRun(run, crossed, view);
 }
 
 void RendererBucket::Prepare() {
@@ -131,25 +132,18 @@ RendererBucket::Run& RendererBucket::RunOf(const MeshRenderer& renderer) {
     return runs.back();
 }
 
-void RendererBucket::QueueRun(Run& run, bool inside, CameraView& view) {
+// `crossed`: the view volume's planes that the bucket's box reaches across (none: wholly inside).
+void RendererBucket::QueueRun(Run& run, unsigned crossed, CameraView& view) {
     const Mesh* mesh = run.mesh.Get();
     const Material& material = view.MaterialOr(run.material.Get());
     if (!run.colored || run.color != material.MainColor()) Recolor(run, material.MainColor());
-    if (inside && mesh && AllDrawn(run, view)) {
+    if (crossed == 0 && mesh && AllDrawn(run, view)) {
         return view.batches.Add(*mesh, material, &ready[run.first], run.count, run.origins);
     }
-    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
-        MeshRenderer& renderer = *ordered[i];
-        const Member member = Check(renderer, run, view);
-        if (member == Member::Odd) {
-            stale = true;
-            view.Queue(renderer);
-        } else if (member == Member::Drawn && mesh) {
-            view.QueueReady(*mesh, material, ready[i], renderer.Placement(), inside);
-        }
-    }
+    QueueShown(run, mesh, material, crossed, view);
 }
 
+// The common case, a run wholly in view whose members all draw, in one pass and one copy.
 bool RendererBucket::AllDrawn(const Run& run, const CameraView& view) const {
     for (uint32_t i = run.first; i < run.first + run.count; ++i) {
         if (Check(*ordered[i], run, view) != Member::Drawn) return false;
@@ -157,12 +151,32 @@ bool RendererBucket::AllDrawn(const Run& run, const CameraView& view) const {
     return true;
 }
 
+// The members shown, in spans of neighbours with one copy each; the odd ones on their own.
+void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material& material, unsigned crossed,
+                                CameraView& view) {
+    const uint32_t end = run.first + run.count;
+    uint32_t span = run.first;
+    for (uint32_t i = run.first; i < end; ++i) {
+        MeshRenderer& renderer = *ordered[i];
+        const Member member = Check(renderer, run, view);
+        if (mesh && member == Member::Drawn && (crossed == 0 || view.Meets(renderer.Placement(), crossed))) continue;
+        if (span < i) view.batches.Add(*mesh, material, &ready[span], i - span, run.origins);
+        span = i + 1;
+        if (member == Member::Odd) {
+            stale = true;
+            view.Queue(renderer);
+        }
+    }
+    if (span < end) view.batches.Add(*mesh, material, &ready[span], end - span, run.origins);
+}
+
 // Odd: no longer in its run's mesh or material, so the ready data are out of date for it.
 RendererBucket::Member RendererBucket::Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const {
     if (renderer.mesh.Id() != run.mesh.Id() || renderer.material.Id() != run.material.Id()) return Member::Odd;
     const SceneObject& object = renderer.GetSceneObject();
-    // Taken together rather than one by one: no branch per flag for the many that pass them all.
-    const bool drawn = renderer.enabled & object.IsLive() & object.ActiveInHierarchy() & view.SeesLayer(object.layer);
+    // Members are live (the index holds no other renderers). The flags are taken together rather
+    // than one by one: no branch per flag for the many that pass them all.
+    const bool drawn = renderer.enabled & object.ActiveInHierarchy() & view.SeesLayer(object.layer);
     return drawn ? Member::Drawn : Member::Hidden;
 }
 

@@ -59,8 +59,9 @@ private:
     void FindRuns();
     void FillRuns();
     Run& RunOf(const MeshRenderer& renderer);
-    void QueueRun(Run& run, bool inside, CameraView& view);
+    void QueueRun(Run& run, unsigned crossed, CameraView& view);
     bool AllDrawn(const Run& run, const CameraView& view) const;
+    void QueueShown(const Run& run, const Mesh* mesh, const Material& material, unsigned crossed, CameraView& view);
     Member Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const;
     void Recolor(Run& run, Color color);
 

@@ -31,7 +31,7 @@ namespace platform {
 class RendererIndex final : public TransformWatcher {
 public:
     static constexpr int32_t LOOSE = INT32_MIN;
-    static constexpr float BUCKET_LENGTH = 16;  // world units of z
+    static constexpr float BUCKET_LENGTH = 32;  // world units of z
 
     static RendererIndex& Shared();
 
