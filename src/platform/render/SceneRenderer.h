@@ -26,7 +26,8 @@ public:
         int drawCalls = 0;       // instanced mesh draws plus particle draws, overlay not included
         size_t instances = 0;    // mesh instances drawn, summed over cameras
         // Renderers a camera's view volume left out, summed over cameras: those tested against
-        // it, and those the index left unvisited (out of its reach along z).
+        // it, those of buckets wholly outside it, and those the index left unvisited (out of its
+        // reach along z).
         size_t culled = 0;
         size_t particles = 0;
     };
