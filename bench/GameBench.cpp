@@ -20,12 +20,18 @@ namespace {
 using bench::Game;
 using bench::Launch;
 
+// Out of line, so that an instruction counter can be told to count inside it alone
+// (valgrind --tool=callgrind --toggle-collect='*LoadTheGameScene*').
+[[gnu::noinline]] void LoadTheGameScene(Game& game) {
+    game.engine.runtime.LoadScene(1);
+    game.engine.runtime.LoadPendingScene();
+}
+
+// The first load reads the files; the loads timed find them read, as every round's does.
 void BuildTheGameScene(benchmark::State& state) {
     Game game;
-    for (auto _ : state) {
-        game.engine.runtime.LoadScene(1);
-        game.engine.runtime.LoadPendingScene();
-    }
+    LoadTheGameScene(game);
+    for (auto _ : state) LoadTheGameScene(game);
 }
 BENCHMARK(BuildTheGameScene)->Unit(benchmark::kMillisecond);
 

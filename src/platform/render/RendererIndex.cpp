@@ -13,14 +13,6 @@ constexpr uint32_t SETTLE_FRAMES = 60;
 // Buckets reach this far either way (a million units); what lies beyond stays loose.
 constexpr int32_t MAX_BUCKET = 1 << 16;
 
-bool HasAnotherRenderer(const SceneObject& object, const MeshRenderer& leaving) {
-    for (const auto& component : object.Components()) {
-        const MeshRenderer* renderer = ComponentAs<MeshRenderer>(component.get());
-        if (renderer && renderer != &leaving) return true;
-    }
-    return false;
-}
-
 } // namespace
 
 RendererIndex& RendererIndex::Shared() {
@@ -44,7 +36,6 @@ void RendererIndex::Remove(MeshRenderer& renderer) {
         placement.queued = false;
     }
     if (placement.placed) TakeOut(renderer);
-    if (!HasAnotherRenderer(renderer.GetSceneObject(), renderer)) renderer.GetTransform().SetWatcher(nullptr);
     --count;
 }
 

@@ -36,7 +36,9 @@ public:
     static RendererIndex& Shared();
 
     void Add(MeshRenderer& renderer);     // joined a live scene
-    void Remove(MeshRenderer& renderer);  // leaving it
+    // Leaving it. Its transform keeps the index as its watcher: a later move of an object left
+    // without renderers finds none to place, which costs less than a search at every removal.
+    void Remove(MeshRenderer& renderer);
     // Places again what moved since the last call and settles what has stood still long enough.
     void Refresh();
     // Calls visit(MeshRenderer&) for each loose renderer, then visitBucket(RendererBucket&) for
