@@ -40,11 +40,14 @@ Quaternion Transform::ConvertEuler() const {
 void Transform::WorldChanged() {
     if (worldStale) return;
     worldStale = true;
-    if (watcher) watcher->WorldMoved(*this);
+    if (watcher) [[unlikely]] TellWatcher();
     if (descendantsStale) return;
     for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
     descendantsStale = true;
 }
+
+// Out of line, so that the walk down a subtree that nobody watches stays as lean as it can.
+[[gnu::noinline]] void Transform::TellWatcher() { watcher->WorldMoved(*this); }
 
 const Transform::WorldValues& Transform::Recompute() const {
     const Transform* parent = Parent();

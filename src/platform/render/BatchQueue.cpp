@@ -30,17 +30,36 @@ void BatchQueue::Clear(Vector3 cameraPosition) {
     for (Group& group : groups) group.count = 0;
 }
 
+void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
+    Group& group = Open(mesh, material);
+    const Vector3 offset = Vector3{model(0, 3), model(1, 3), model(2, 3)} - eye;
+    group.nearest = std::min(group.nearest, Vector3::Dot(offset, offset));
+    const InstanceData instance{model, material.MainColor()};
+    if (group.count < group.instances.size()) {
+        group.instances[group.count] = instance;
+    } else {
+        group.instances.push_back(instance);
+    }
+    ++group.count;
+}
+
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
                      const Bounds& origins) {
+    Group& group = Open(mesh, material);
+    if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
+    if (group.instances.size() < group.count + count) group.instances.resize(group.count + count);
+    std::copy(instances, instances + count, group.instances.begin() + static_cast<std::ptrdiff_t>(group.count));
+    group.count += count;
+}
+
+// The group, its material and nearest distance set afresh if this is its first instance of the frame.
+BatchQueue::Group& BatchQueue::Open(const Mesh& mesh, const Material& material) {
     Group& group = GroupFor(mesh, material);
     if (group.count == 0) {
         group.material = &material;
         group.nearest = std::numeric_limits<float>::infinity();
     }
-    if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
-    if (group.instances.size() < group.count + count) group.instances.resize(group.count + count);
-    std::copy(instances, instances + count, group.instances.begin() + static_cast<std::ptrdiff_t>(group.count));
-    group.count += count;
+    return group;
 }
 
 float BatchQueue::NearestIn(const InstanceData* instances, size_t count, float nearest) const {

@@ -16,6 +16,8 @@ class BatchQueue {
 public:
     // Empties every group, keeping its memory, for a camera at `eye` (world space).
     void Clear(Vector3 eye);
+    // One instance, in the material's colour.
+    void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
     // Instances of one mesh in one material, copied as they are (a bucket's run takes one
     // call); `origins` holds their positions, so that a run that cannot hold its group's nearest
     // instance is not searched for it.
@@ -36,6 +38,7 @@ private:
         std::vector<InstanceData> instances;
         size_t count;
     };
+    Group& Open(const Mesh& mesh, const Material& material);
     Group& GroupFor(const Mesh& mesh, const Material& material);
     Group& FindGroup(const Mesh& mesh, const Material* textured);
     void DropStaleGroups();

@@ -17,8 +17,7 @@ void CameraView::Queue(MeshRenderer& renderer) {
     if (renderer.Placement().mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
     if (!Meets(renderer.Placement())) return;
     const Material& material = MaterialOr(renderer.material.Get());
-    const InstanceData instance{renderer.GetTransform().LocalToWorldMatrix(), material.MainColor()};
-    batches.Add(*renderer.mesh, material, &instance, 1, {instance.Position(), Vector3::Zero()});
+    batches.Add(*renderer.mesh, material, renderer.GetTransform().LocalToWorldMatrix());
 }
 
 bool CameraView::Meets(const RendererPlacement& placement, unsigned planes) {

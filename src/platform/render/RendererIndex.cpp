@@ -22,8 +22,19 @@ RendererIndex& RendererIndex::Shared() {
 
 void RendererIndex::Add(MeshRenderer& renderer) {
     ++count;
+    if (awake) Track(renderer);
+}
+
+void RendererIndex::Track(MeshRenderer& renderer) {
     renderer.GetTransform().SetWatcher(this);
     Queue(renderer);
+}
+
+void RendererIndex::Wake() {
+    awake = true;
+    for (MeshRenderer* renderer : MeshRenderer::All()) {
+        if (renderer->GetSceneObject().IsLive()) Track(*renderer);
+    }
 }
 
 void RendererIndex::Remove(MeshRenderer& renderer) {
@@ -53,6 +64,7 @@ void RendererIndex::Queue(MeshRenderer& renderer) {
 }
 
 void RendererIndex::Refresh() {
+    if (!awake) Wake();
     ++frame;
     for (MeshRenderer* renderer : moved) Place(*renderer);
     moved.clear();

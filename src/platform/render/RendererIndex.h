@@ -11,6 +11,9 @@
 //
 // A bucket keeps its members' instances ready to draw and a box around them (RendererBucket).
 //
+// Until the first Refresh the index only counts: a headless run that never draws pays for no
+// placing and hears of no moves. The first Refresh takes in every live renderer.
+//
 // A changed mesh is seen when the renderer is next visited, and it is placed again: a still
 // renderer's new mesh shows once a camera looks near where its old one was.
 //
@@ -35,7 +38,7 @@ public:
 
     static RendererIndex& Shared();
 
-    void Add(MeshRenderer& renderer);     // joined a live scene
+    void Add(MeshRenderer& renderer);  // joined a live scene
     // Leaving it. Its transform keeps the index as its watcher: a later move of an object left
     // without renderers finds none to place, which costs less than a search at every removal.
     void Remove(MeshRenderer& renderer);
@@ -61,6 +64,8 @@ public:
 private:
     using List = std::vector<MeshRenderer*>;
 
+    void Track(MeshRenderer& renderer);
+    void Wake();
     void Queue(MeshRenderer& renderer);
     static void Measure(MeshRenderer& renderer);
     void Place(MeshRenderer& renderer);
@@ -79,6 +84,7 @@ private:
     List moved;                 // renderers to place again, each once
     uint32_t frame = 0;         // Refresh calls so far
     size_t count = 0;
+    bool awake = false;         // Refresh has been called: renderers are tracked
 };
 
 template <class Visit, class VisitBucket>
