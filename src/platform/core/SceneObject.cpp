@@ -27,7 +27,9 @@ void SceneObject::LinkTo(SceneObject* newParent) {
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
+    const bool was = activeInHierarchy;
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
+    if (was != activeInHierarchy && transform.watcher) transform.watcher->ActivityChanged(transform);
     for (const auto& child : children) child->RefreshActiveInHierarchy();
 }
 

@@ -27,6 +27,8 @@ class Transform;
 class TransformWatcher {
 public:
     virtual void WorldMoved(Transform& transform) = 0;
+    // Its object turned active or inactive in the hierarchy (its own flag or an ancestor's).
+    virtual void ActivityChanged(Transform& transform) = 0;
 
 protected:
     ~TransformWatcher() = default;

@@ -1,8 +1,6 @@
 #include "platform/render/CameraView.h"
 
-#include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RendererIndex.h"
 
 namespace platform {
@@ -12,10 +10,9 @@ CameraView::CameraView(const Camera& viewer, const Matrix4x4& viewProjection, co
     : frustum(Frustum::FromMatrix(viewProjection)), batches(queue), cullingMask(viewer.cullingMask),
       fallback(fallbackMaterial) {}
 
-void CameraView::Queue(MeshRenderer& renderer) {
-    if (!renderer.IsDrawable() || !SeesLayer(renderer.GetSceneObject().layer)) return;
+void CameraView::QueueDrawable(MeshRenderer& renderer, unsigned planes) {
     if (renderer.Placement().mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
-    if (!Meets(renderer.Placement())) return;
+    if (!Meets(renderer.Placement(), planes)) return;
     const Material& material = MaterialOr(renderer.material.Get());
     batches.Add(*renderer.mesh, material, renderer.GetTransform().LocalToWorldMatrix());
 }

@@ -6,8 +6,10 @@
 //   CameraView view(camera, viewProjection, fallbackMaterial, batches);
 //   view.Queue(renderer);   // drawn when drawable, on a layer it sees and inside its volume
 #include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/BatchQueue.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <cstddef>
 
@@ -16,14 +18,19 @@ namespace platform {
 class Camera;
 class Material;
 class Mesh;
-class MeshRenderer;
-struct RendererPlacement;
 
 class CameraView {
 public:
     CameraView(const Camera& camera, const Matrix4x4& viewProjection, const Material& fallback, BatchQueue& batches);
 
-    void Queue(MeshRenderer& renderer);
+    // Drawn when drawable, on a layer it sees and inside the volume, as far as `planes` tell. The
+    // cheap tests come first and inline: most loose renderers a camera visits fail one of them.
+    void Queue(MeshRenderer& renderer, unsigned planes = Frustum::ALL_PLANES) {
+        const SceneObject& object = renderer.GetSceneObject();
+        if (renderer.enabled && object.ActiveInHierarchy() && SeesLayer(object.layer) && renderer.IsDrawable()) {
+            QueueDrawable(renderer, planes);
+        }
+    }
     // Whether a renderer's bounding sphere meets the view volume, as far as `planes` tell (see
     // Frustum::Classify); those that do not count as culled.
     bool Meets(const RendererPlacement& placement, unsigned planes = Frustum::ALL_PLANES);
@@ -36,6 +43,7 @@ public:
     size_t culled = 0;  // renderers tested against the volume and left out
 
 private:
+    void QueueDrawable(MeshRenderer& renderer, unsigned planes);
 
     const unsigned cullingMask;
     const Material& fallback;

@@ -50,8 +50,16 @@ void RendererIndex::Remove(MeshRenderer& renderer) {
     --count;
 }
 
+// An inactive object's renderers wait, unmeasured, until it is shown again.
 void RendererIndex::WorldMoved(Transform& transform) {
-    for (const auto& component : transform.GetSceneObject().Components()) {
+    const SceneObject& object = transform.GetSceneObject();
+    if (object.ActiveInHierarchy()) QueueAllOf(object);
+}
+
+void RendererIndex::ActivityChanged(Transform& transform) { QueueAllOf(transform.GetSceneObject()); }
+
+void RendererIndex::QueueAllOf(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
         if (MeshRenderer* renderer = ComponentAs<MeshRenderer>(component.get())) Queue(*renderer);
     }
 }
@@ -84,10 +92,15 @@ void RendererIndex::Measure(MeshRenderer& renderer) {
 }
 
 // A renderer that joins goes straight into its bucket, since most never move (the track); one
-// that moved waits among the loose ones until it has stood still for a while.
+// that moved waits among the loose ones until it has stood still for a while; one on an inactive
+// object leaves every list.
 void RendererIndex::Place(MeshRenderer& renderer) {
     RendererPlacement& placement = renderer.placement;
     placement.queued = false;
+    if (!renderer.GetSceneObject().ActiveInHierarchy()) {
+        if (placement.placed) TakeOut(renderer);
+        return;
+    }
     placement.lastMoved = frame;
     Measure(renderer);
     if (!placement.placed) return Insert(renderer, FitsABucket(placement) ? BucketOfStart(placement) : LOOSE);

@@ -11,6 +11,9 @@
 //
 // A bucket keeps its members' instances ready to draw and a box around them (RendererBucket).
 //
+// A renderer on an inactive object is in no list and is not measured, however its object moves,
+// until the object is active again.
+//
 // Until the first Refresh the index only counts: a headless run that never draws pays for no
 // placing and hears of no moves. The first Refresh takes in every live renderer.
 //
@@ -60,6 +63,7 @@ public:
     size_t LooseCount() const { return loose.Size(); }
 
     void WorldMoved(Transform& transform) override;
+    void ActivityChanged(Transform& transform) override;
 
 private:
     using List = std::vector<MeshRenderer*>;
@@ -67,6 +71,7 @@ private:
     void Track(MeshRenderer& renderer);
     void Wake();
     void Queue(MeshRenderer& renderer);
+    void QueueAllOf(const SceneObject& object);
     static void Measure(MeshRenderer& renderer);
     void Place(MeshRenderer& renderer);
     void Settle();

@@ -27,7 +27,7 @@ public:
         size_t instances = 0;    // mesh instances drawn, summed over cameras
         // Renderers a camera's view volume left out, summed over cameras: those tested against
         // it, those of buckets wholly outside it, and those the index left unvisited (out of its
-        // reach along z).
+        // reach along z, or on inactive objects).
         size_t culled = 0;
         size_t particles = 0;
     };

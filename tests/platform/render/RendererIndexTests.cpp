@@ -85,6 +85,26 @@ TEST_F(IndexedTrack, ChildrenOfAMovedParentAreDrawnWhereTheParentTookThem) {
     EXPECT_EQ(Drawn(prop), 2u);
 }
 
+TEST_F(IndexedTrack, AHiddenChildCarriedIntoViewIsDrawnWhereItIsOnceShown) {
+    SceneObject& cart = SceneObject::Create("Cart");
+    cart.GetTransform().SetPosition({0, 0, 5000});
+    MeshRenderer& load = scene.AddCube({0, 1, 5000}, prop);
+    load.GetTransform().SetParent(&cart.GetTransform());
+    load.GetSceneObject().SetActive(false);
+    scene.RenderFrame();
+    for (float z : {3000.0f, 1000.0f, 30.0f}) {
+        cart.GetTransform().SetPosition({0, 0, z});
+        scene.RenderFrame();
+    }
+    ASSERT_EQ(Drawn(prop), 0u);
+    load.GetSceneObject().SetActive(true);
+    scene.RenderFrame();
+    EXPECT_EQ(Drawn(prop), 1u);
+    cart.GetTransform().SetPosition({0, 0, 9000});
+    scene.RenderFrame();
+    EXPECT_EQ(Drawn(prop), 0u) << "and gone once carried away again";
+}
+
 TEST_F(IndexedTrack, ARendererLongerThanABucketIsSeenFromItsFarEnd) {
     MeshRenderer& segment = scene.AddCube({0, -0.5f, 500}, ground);
     segment.GetTransform().SetLocalScale({30, 1, 1000});
