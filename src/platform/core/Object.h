@@ -3,7 +3,8 @@
 // a slot in a process-wide table on construction and frees it on destruction; the slot's
 // generation rises each time, so a handle to a destroyed object reads as empty instead of
 // dangling (see Ref.h).
-#include <bit>
+#include "platform/math/BitCast.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -14,7 +15,7 @@ struct ObjectId {
     uint32_t index = 0;       // 0 is never used: an id of zero names nothing
     uint32_t generation = 0;
     // One 64-bit comparison: the renderers' index compares ids for every renderer it draws.
-    friend bool operator==(ObjectId a, ObjectId b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+    friend bool operator==(ObjectId a, ObjectId b) { return BitCast<uint64_t>(a) == BitCast<uint64_t>(b); }
 };
 
 class Object {

@@ -174,9 +174,8 @@ void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material
 RendererBucket::Member RendererBucket::Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const {
     if (renderer.mesh.Id() != run.mesh.Id() || renderer.material.Id() != run.material.Id()) return Member::Odd;
     const SceneObject& object = renderer.GetSceneObject();
-    // Members are live (the index holds no other renderers). The flags are taken together rather
-    // than one by one: no branch per flag for the many that pass them all.
-    const bool drawn = renderer.enabled & object.ActiveInHierarchy() & view.SeesLayer(object.layer);
+    // Members are live: the index holds no other renderers.
+    const bool drawn = renderer.enabled && object.ActiveInHierarchy() && view.SeesLayer(object.layer);
     return drawn ? Member::Drawn : Member::Hidden;
 }
 
