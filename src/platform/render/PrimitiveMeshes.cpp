@@ -152,13 +152,14 @@ std::unique_ptr<Mesh> WithFarStandIn(std::unique_ptr<Mesh> mesh, std::unique_ptr
 
 } // namespace
 
-// The round shapes that the crowd is made of have a quarter of the triangles where they look
-// small: at 12 px, twelve segments miss the true outline by less than half a pixel.
+// The round shapes that the crowd is made of have a sixth of the triangles where they look small:
+// bounds of 12 px in radius hold a shape at most 7 px in radius, whose outline twelve segments
+// miss by a quarter of a pixel; a multiple of four keeps the bounds the full mesh has.
 void InstallBuiltinMeshes(Resources& resources) {
     resources.Add("Cube", PrimitiveMeshes::Cube());
-    resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(), PrimitiveMeshes::Sphere(12, 8)));
+    resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(), PrimitiveMeshes::Sphere(12, 6)));
     resources.Add("Cylinder", PrimitiveMeshes::Cylinder());
-    resources.Add("Capsule", WithFarStandIn(PrimitiveMeshes::Capsule(), PrimitiveMeshes::Capsule(12, 4)));
+    resources.Add("Capsule", WithFarStandIn(PrimitiveMeshes::Capsule(), PrimitiveMeshes::Capsule(12, 3)));
     resources.Add("Plane", PrimitiveMeshes::Plane());
     resources.Add("Quad", PrimitiveMeshes::Quad());
 }
