@@ -1,17 +1,12 @@
 // The GL renderer drawing a mesh's far stand-in: in one batch, a sphere near the camera and one
 // far away take two draws, both show, and the far one covers the pixels the full sphere would.
-#include <gtest/gtest.h>
+#include "backends/render/GlSceneTest.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/render/Screen.h"
-#include "platform/render/gl/GlRenderDevice.h"
-#include "backends/render2d/GlTestContext.h"
 
 #include <cstdlib>
 #include <memory>
@@ -22,21 +17,15 @@ namespace {
 constexpr int SIZE = 128;
 constexpr Color BACKGROUND{0, 0, 0, 1};
 
-class FarStandIn : public ::testing::Test {
+class FarStandIn : public GlSceneTest {
 protected:
+    FarStandIn() : GlSceneTest(SIZE) {}
     void SetUp() override {
-        if (!gl.Valid()) GTEST_SKIP() << "no GL context here: " << gl.Problem();
-        Screen::SetSize(SIZE, SIZE);
-        device = std::make_unique<GlRenderDevice>();
-        ASSERT_TRUE(device->Valid());
-        renderer = std::make_unique<SceneRenderer>(*device);
+        GlSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         Camera* camera = SceneObject::Create("Camera").AddComponent<Camera>();
         camera->backgroundColor = BACKGROUND;
         material.SetMainColor({1, 0.5f, 0.2f, 1});
-    }
-    void TearDown() override {
-        renderer.reset();
-        device.reset();
     }
 
     void AddSphere(Vector3 position, float size) {
@@ -47,10 +36,6 @@ protected:
         sphereRenderer->mesh = sphere.get();
         sphereRenderer->material = &material;
     }
-    std::unique_ptr<Texture> Render() {
-        renderer->RenderFrame();
-        return gl.ReadFrame();
-    }
     static bool Lit(Color32 c) { return c.r > 40; }
     static int LitPixels(const Texture& frame) {
         int lit = 0;
@@ -59,12 +44,8 @@ protected:
         return lit;
     }
 
-    testing_support::GlTestContext gl{SIZE, SIZE};
-    Runtime runtime;
     std::unique_ptr<Mesh> sphere = PrimitiveMeshes::Sphere();
     Material material;
-    std::unique_ptr<GlRenderDevice> device;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 TEST_F(FarStandIn, NearAndFarInstancesOfOneBatchTakeADrawEach) {

@@ -2,19 +2,14 @@
 // two-texel texture red on the left and blue on the right, an offset of half a texture on a
 // repeating texture swaps them, a change to the pixels reaches the screen on the next frame, and
 // a white texture draws exactly as no texture at all.
-#include <gtest/gtest.h>
+#include "backends/render/GlSceneTest.h"
 
-#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveMeshes.h"
-#include "platform/render/SceneRenderer.h"
-#include "platform/render/Screen.h"
 #include "platform/render2d/Texture.h"
-#include "platform/render/gl/GlRenderDevice.h"
-#include "backends/render2d/GlTestContext.h"
 
 #include <memory>
 #include <string>
@@ -29,24 +24,18 @@ constexpr Color32 RED{255, 0, 0, 255}, BLUE{0, 0, 255, 255};
 bool Reddish(Color32 c) { return c.r > 80 && c.r > c.g + 60 && c.r > c.b + 60; }
 bool Bluish(Color32 c) { return c.b > 80 && c.b > c.r + 60 && c.b > c.g + 60; }
 
-class TexturedMaterial : public ::testing::Test {
+class TexturedMaterial : public GlSceneTest {
 protected:
+    TexturedMaterial() : GlSceneTest(SIZE) {}
     void SetUp() override {
-        if (!gl.Valid()) GTEST_SKIP() << "no GL context here: " << gl.Problem();
-        Screen::SetSize(SIZE, SIZE);
-        device = std::make_unique<GlRenderDevice>();
-        ASSERT_TRUE(device->Valid());
-        renderer = std::make_unique<SceneRenderer>(*device);
+        GlSceneTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         AddCamera();
         AddQuad();
         redBlue.SetPixels(2, 1, {RED, BLUE});
         redBlue.SetFilter(TextureFilter::Nearest);
         redBlue.SetWrap(TextureWrap::Repeat);
         material.SetMainTexture(&redBlue);
-    }
-    void TearDown() override {
-        renderer.reset();
-        device.reset();
     }
 
     void AddCamera() {
@@ -62,20 +51,12 @@ protected:
         quadRenderer->material = &material;
     }
 
-    std::unique_ptr<Texture> Render() {
-        renderer->RenderFrame();
-        return gl.ReadFrame();
-    }
     static Color32 Left(const Texture& frame) { return frame.GetPixel(SIZE / 4, SIZE / 2); }
     static Color32 Right(const Texture& frame) { return frame.GetPixel(SIZE * 3 / 4, SIZE / 2); }
 
-    testing_support::GlTestContext gl{SIZE, SIZE};
-    Runtime runtime;
     std::unique_ptr<Mesh> quad = PrimitiveMeshes::Quad();
     Material material;
     Texture redBlue;
-    std::unique_ptr<GlRenderDevice> device;
-    std::unique_ptr<SceneRenderer> renderer;
 };
 
 TEST_F(TexturedMaterial, BothTexelsShowInUvOrder) {
