@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Screen.h"
+#include "platform/render/sdl/SoftwareRasteriser.h"
 
 #include <SDL.h>
 
@@ -29,6 +30,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open(const WindowOptions& options) {
+    LimitSoftwareRasteriserThreads();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("no video");
         return false;
