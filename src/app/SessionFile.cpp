@@ -1,5 +1,6 @@
 #include "app/SessionFile.h"
 
+#include "platform/core/FileBytes.h"
 #include "platform/data/JsonText.h"
 #include "platform/input/KeyCode.h"
 
@@ -212,10 +213,7 @@ void ReadRoot(Reader& reader, const Json& root, Session& session) {
 } // namespace
 
 bool WriteSession(const std::string& path, const Session& session, std::string& error) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file << SessionJson(session).dump(1) << "\n" && file.flush()) return true;
-    error = path + ": cannot be written";
-    return false;
+    return platform::WriteFileWhole(path, [&](std::ostream& file) { file << SessionJson(session).dump(1) << "\n"; }, error);
 }
 
 bool ReadSession(const std::string& path, Session& session, std::string& error) {

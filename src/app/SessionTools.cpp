@@ -43,7 +43,8 @@ SessionTools::~SessionTools() {
 std::optional<int> SessionTools::Prepare(AppOptions& options) {
     if (!options.replayFile.empty()) return PrepareReplay(options);
     if (!options.recordFile.empty()) PrepareRecording(options);
-    if (recording && !std::ofstream(recordFile, std::ios::binary | std::ios::trunc)) return Refuse("cannot write the session to " + recordFile);
+    // Opened to append, so that a run stopped before its end leaves an earlier recording whole.
+    if (recording && !std::ofstream(recordFile, std::ios::binary | std::ios::app)) return Refuse("cannot write the session to " + recordFile);
     return std::nullopt;
 }
 
@@ -103,6 +104,7 @@ float SessionTools::FrameTime(const platform::Engine& engine, float frameTime) {
 }
 
 void SessionTools::AfterFrame(platform::Engine& engine, std::ostream& out) {
+    if (!recording && !replaying) return;
     rounds.Watch();
     if (!replaying) return;
     for (; nextCommand < session.commands.size() && session.commands[nextCommand].frame <= engine.runtime.frameCount; ++nextCommand) {

@@ -34,7 +34,7 @@ bool WriteFileWhole(const std::string& path, const std::function<void(std::ostre
     std::error_code renamed;
     std::filesystem::rename(temporary, path, renamed);
     if (!renamed) return true;
-    error = renamed.message();
+    error = "cannot put " + path + " in place: " + renamed.message();
     std::remove(temporary.c_str());
     return false;
 }
