@@ -1,5 +1,6 @@
 #include "platform/render2d/Font.h"
 
+#include "platform/core/Fnv1a.h"
 #include "platform/core/Log.h"
 #include "platform/render2d/FontAtlasFile.h"
 #include "platform/render2d/FontAtlasPacker.h"
@@ -47,12 +48,8 @@ FontAtlasFile::Glyph PlaceGlyph(char32_t codepoint, const FontSdfBitmap& field, 
              static_cast<float>(field.width) / atlasWidth, static_cast<float>(field.height) / atlasHeight}};
 }
 
-// FNV-1a, continued over the bytes of a value.
 template <class T>
-void Mix(uint64_t& hash, const T& value) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    for (size_t i = 0; i < sizeof value; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-}
+void Mix(uint64_t& hash, const T& value) { MixFnv1a(hash, &value, sizeof value); }
 
 } // namespace
 
@@ -94,8 +91,9 @@ const Texture* Font::Atlas() {
 void Font::MakeAtlas() {
     const std::string file = std::filesystem::path(path).replace_extension(".atlas").string();
     FontAtlasFile kept;
-    if (kept.Read(file, Recipe()) && Adopt(kept)) return;
-    const FontAtlasFile built = BuildAtlas();
+    const uint64_t recipe = Recipe();  // reads the whole font file: once
+    if (kept.Read(file, recipe) && Adopt(kept)) return;
+    const FontAtlasFile built = BuildAtlas(recipe);
     Adopt(built);
     std::string error;
     if (!built.Write(file, error)) Log::Warning("font atlas " + file + " could not be kept (" + error + "); it is built at every start");
@@ -113,7 +111,7 @@ uint64_t Font::Recipe() const {
     return hash;
 }
 
-FontAtlasFile Font::BuildAtlas() const {
+FontAtlasFile Font::BuildAtlas(uint64_t recipe) const {
     std::vector<FontSdfBitmap> fields;
     std::vector<FontAtlasSize> sizes;
     for (const FontGlyph& glyph : glyphs) {
@@ -121,7 +119,7 @@ FontAtlasFile Font::BuildAtlas() const {
         sizes.push_back({fields.back().width, fields.back().height});
     }
     const FontAtlasPacking packing = PackFontAtlas(sizes, ATLAS_WIDTH, ATLAS_GAP);
-    FontAtlasFile built{Recipe(), packing.width, packing.height, {}, std::vector<uint8_t>(static_cast<size_t>(packing.width) * packing.height)};
+    FontAtlasFile built{recipe, packing.width, packing.height, {}, std::vector<uint8_t>(static_cast<size_t>(packing.width) * packing.height)};
     for (size_t i = 0; i < glyphs.size(); ++i) {
         CopyField(fields[i], packing.slots[i], built);
         built.glyphs.push_back(PlaceGlyph(glyphs[i].codepoint, fields[i], packing.slots[i], packing.width, packing.height));

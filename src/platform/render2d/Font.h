@@ -53,7 +53,7 @@ private:
     void MakeGlyphTable();
     void MakeAtlas();
     uint64_t Recipe() const;
-    FontAtlasFile BuildAtlas() const;
+    FontAtlasFile BuildAtlas(uint64_t recipe) const;
     bool Adopt(const FontAtlasFile& file);
 
     std::string path;

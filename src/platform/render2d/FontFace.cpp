@@ -1,5 +1,7 @@
 #include "platform/render2d/FontFace.h"
 
+#include "platform/core/Fnv1a.h"
+
 #include <stb_truetype.h>
 
 #include <fcntl.h>
@@ -108,12 +110,12 @@ FontSdfBitmap FontFace::Sdf(int glyph, float emPx, int padding, uint8_t onEdge, 
 // Read through a small buffer rather than the mapping, so that hashing the outlines does not
 // bring them into memory.
 uint64_t FontFace::Fingerprint() const {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = FNV1A_START;
     if (!data) return hash;
     std::ifstream file(data->path, std::ios::binary);
     std::vector<char> chunk(HASH_CHUNK);
     while (file.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || file.gcount() > 0) {
-        for (std::streamsize i = 0; i < file.gcount(); ++i) hash = (hash ^ static_cast<unsigned char>(chunk[static_cast<size_t>(i)])) * 1099511628211ull;
+        MixFnv1a(hash, chunk.data(), static_cast<size_t>(file.gcount()));
     }
     return hash;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/gl/GlProgramCache.h"
 
 #include "platform/core/FileBytes.h"
+#include "platform/core/Fnv1a.h"
 #include "platform/core/Log.h"
 
 #include <cstdio>
@@ -29,19 +30,14 @@ struct Header {
 std::string folder;
 bool warned = false;
 
-void Mix(uint64_t& hash, const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-}
-
 // Each text with its terminating zero, so that no two lists of texts hash alike by running together.
 void MixText(uint64_t& hash, const char* text) {
-    if (text) Mix(hash, text, std::strlen(text) + 1);
+    if (text) MixFnv1a(hash, text, std::strlen(text) + 1);
 }
 
 uint64_t Checksum(const uint8_t* bytes, size_t size) {
-    uint64_t hash = 14695981039346656037ull;
-    Mix(hash, bytes, size);
+    uint64_t hash = FNV1A_START;
+    MixFnv1a(hash, bytes, size);
     return hash;
 }
 
@@ -95,7 +91,7 @@ bool GlProgramCache::Enabled() {
 }
 
 uint64_t GlProgramCache::Key(const char* versionLine, const char* vertexSource, const char* fragmentSource) {
-    uint64_t hash = 14695981039346656037ull;
+    uint64_t hash = FNV1A_START;
     for (GLenum name : {GL_VENDOR, GL_RENDERER, GL_VERSION, GL_SHADING_LANGUAGE_VERSION}) MixText(hash, GlString(name));
     for (const char* text : {versionLine, vertexSource, fragmentSource}) MixText(hash, text);
     return hash;
