@@ -101,10 +101,9 @@ std::optional<std::string> Resources::LoadText(std::string_view relativePath) co
     return text.str();
 }
 
-std::vector<std::pair<std::string, Object*>> Resources::Loaded() const {
-    std::vector<std::pair<std::string, Object*>> list;
-    for (const auto& [name, resource] : loaded) list.emplace_back(name, resource.get());
-    return list;
+Object* Resources::FindLoaded(std::string_view name) const {
+    auto found = loaded.find(name);
+    return found != loaded.end() ? found->second.get() : nullptr;
 }
 
 void Resources::Add(std::string name, std::unique_ptr<Object> resource) {

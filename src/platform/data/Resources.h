@@ -47,8 +47,11 @@ public:
     std::optional<std::string> LoadText(std::string_view relativePath) const;
     const std::string& DataDir() const { return dataDir; }
 
-    // Every resource loaded so far with its name, in name order (the developer inspector's list).
-    std::vector<std::pair<std::string, Object*>> Loaded() const;
+    using LoadedResources = std::map<std::string, std::unique_ptr<Object>, std::less<>>;
+    // Every resource loaded so far by its name, in name order (the developer inspector's list).
+    const LoadedResources& Loaded() const { return loaded; }
+    // The resource named `name` if it is loaded; nothing is loaded or reported.
+    Object* FindLoaded(std::string_view name) const;
 
     void Add(std::string name, std::unique_ptr<Object> resource);  // resources made by code
     void Remove(std::string_view name);                            // forget one (tests of a missing resource)
@@ -63,7 +66,7 @@ private:
         FileLoader load;
     };
     std::string dataDir;
-    std::map<std::string, std::unique_ptr<Object>, std::less<>> loaded;
+    LoadedResources loaded;
     std::set<std::string, std::less<>> missing;  // reported once
     std::set<std::string> loading;               // catches templates that contain themselves
     std::vector<Loader> loaders;

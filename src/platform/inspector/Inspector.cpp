@@ -45,10 +45,7 @@ SceneObject* FindInScene(const Scene& scene, std::string_view name) {
 Object* FindResource(std::string_view name) {
     Resources* resources = Resources::CurrentOrNull();
     if (!resources) return nullptr;
-    for (const auto& [resourceName, resource] : resources->Loaded()) {
-        if (resourceName == name) return resource;
-    }
-    return nullptr;
+    return resources->FindLoaded(name);
 }
 
 } // namespace
@@ -87,7 +84,7 @@ std::vector<Inspector::Section> Inspector::Sections() const {
     if (Resources* resources = Resources::CurrentOrNull()) {
         Section templates{"Templates", {}}, assets{"Assets", {}};
         for (const auto& [name, resource] : resources->Loaded()) {
-            (dynamic_cast<SceneObject*>(resource) ? templates : assets).entries.push_back(resource);
+            (dynamic_cast<SceneObject*>(resource.get()) ? templates : assets).entries.push_back(resource.get());
         }
         sections.push_back(std::move(templates));
         sections.push_back(std::move(assets));

@@ -109,6 +109,30 @@ TEST_F(InspectorTest, AnEditOfATransformMovesTheObjectAndItsChildren) {
     EXPECT_NEAR(hub.GetTransform().Forward().x, 1, 1e-5f);
 }
 
+struct MoveCounter final : TransformWatcher {
+    void WorldMoved(Transform&) override { ++moves; }
+    void ActivityChanged(Transform&) override {}
+    int moves = 0;
+};
+
+// The panel reads the selected transform's fields every frame; a read must not count as a move,
+// or the renderers would measure the whole subtree again each frame.
+TEST_F(InspectorTest, ShowingATransformIsNoMove) {
+    Transform& hub = Find("Hub").GetTransform();
+    MoveCounter counter;
+    hub.SetWatcher(&counter);
+    for (int frame = 0; frame < 3; ++frame) {
+        (void)hub.Position();  // the world values are read and fresh again
+        EXPECT_FALSE(InspectFields(hub).empty());
+    }
+    EXPECT_EQ(counter.moves, 0);
+    InspectedField position = FieldAt(hub, "position");
+    position.number[2] = 7;
+    ASSERT_TRUE(inspector.Edit(hub, position));
+    EXPECT_EQ(counter.moves, 1);
+    hub.SetWatcher(nullptr);
+}
+
 TEST_F(InspectorTest, WhatAFieldCannotHoldIsRefusedAndTheValueKept) {
     auto& probe = *Find("Hub").GetComponent<InspectorProbe>();
     InspectedField small = FieldAt(probe, "small");
