@@ -43,16 +43,19 @@ void GlParticleDrawer::SetCamera(const CameraPass& pass, const Matrix4x4& viewPr
 bool GlParticleDrawer::Ready() {
     if (!tried) {
         tried = true;
-        program.Build("particle", GlShaderSources::PARTICLE_VERTEX, GlShaderSources::PARTICLE_FRAGMENT);
+        if (program.Build("particle", GlShaderSources::PARTICLE_VERTEX, GlShaderSources::PARTICLE_FRAGMENT)) {
+            uniforms = {program.Uniform("uViewProjection"), program.Uniform("uCameraRight"), program.Uniform("uCameraUp"),
+                        program.Uniform("uCameraPosition")};
+        }
     }
     return program.Valid();
 }
 
 void GlParticleDrawer::SetUniforms() const {
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE, cameraViewProjection.m);
-    glUniform3f(program.Uniform("uCameraRight"), camera.right.x, camera.right.y, camera.right.z);
-    glUniform3f(program.Uniform("uCameraUp"), camera.up.x, camera.up.y, camera.up.z);
-    glUniform3f(program.Uniform("uCameraPosition"), camera.position.x, camera.position.y, camera.position.z);
+    glUniformMatrix4fv(uniforms.viewProjection, 1, GL_FALSE, cameraViewProjection.m);
+    glUniform3f(uniforms.right, camera.right.x, camera.right.y, camera.right.z);
+    glUniform3f(uniforms.up, camera.up.x, camera.up.y, camera.up.z);
+    glUniform3f(uniforms.position, camera.position.x, camera.position.y, camera.position.z);
 }
 
 void GlParticleDrawer::Draw(const ParticleBatch& batch, GlBufferPool& buffers) {

@@ -22,7 +22,11 @@ private:
     bool Ready();
     void SetUniforms() const;
 
+    struct Uniforms {
+        int viewProjection = -1, right = -1, up = -1, position = -1;
+    };
     GlProgram program;
+    Uniforms uniforms;  // looked up once, when the program is built
     bool tried = false;
     CameraPass camera;
     Matrix4x4 cameraViewProjection;
