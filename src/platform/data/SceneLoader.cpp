@@ -43,10 +43,10 @@ struct PendingRef {
 // "#id" may name an object that comes later in the file.
 class TreeBuilder {
 public:
-    TreeBuilder(const std::string& file, DataFileKind fileKind, Resources& store) : resources(store), kind(fileKind) {
+    TreeBuilder(const std::string& file, DataFileKind kind, Resources& store) : resources(store) {
         context.file = file;
         const std::string folder = resources.DataDir() + "/";
-        relativeFile = file.starts_with(folder) ? file.substr(folder.size()) : file;
+        wholeFile = DataOrigin::OfFile(kind, file.starts_with(folder) ? file.substr(folder.size()) : file);
         context.resolveRef = [this](const std::string& text, void* field, const FieldType& type, const std::string& at) {
             pending.push_back({text, field, &type, at});
             return true;
@@ -69,22 +69,25 @@ public:
         path = "objects";
         for (size_t i = 0; i < list.size(); ++i) {
             PathStep step(path, i);
-            if (auto object = BuildObject(list[i])) roots.push_back(std::move(object));
+            if (auto object = BuildObject(list[i], wholeFile->Child("objects", i))) roots.push_back(std::move(object));
         }
     }
 
-    std::unique_ptr<SceneObject> BuildObject(const Json& data) {
+    // The object of `data`, which stands at `place` in this file.
+    std::unique_ptr<SceneObject> BuildObject(const Json& data, const DataOrigin* place) {
         if (!data.is_object()) {
             context.Error(path, "expected an object, found " + DescribeJson(data));
             return nullptr;
         }
-        std::unique_ptr<SceneObject> object = StartObject(data);
+        const auto templateKey = data.find("template");
+        std::unique_ptr<SceneObject> object = templateKey == data.end() ? std::make_unique<SceneObject>("SceneObject") // ApplyHeader names it
+                                                                          : CopyTemplate(*templateKey);
         if (!object) return nullptr;
         ApplyHeader(data, *object);
-        object->origin = PlacedOrigin(data, object->origin);
+        object->origin = templateKey == data.end() ? place : PlacedCopy(object->origin, place);
         Register(data, object.get());
         if (auto it = data.find("components"); it != data.end()) BuildComponents(*it, *object);
-        if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object);
+        if (auto it = data.find("children"); it != data.end()) BuildChildren(*it, *object, place);
         ReportUnknownKeys(data, {"id", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
                                  "children", "template"});
         return object;
@@ -100,28 +103,22 @@ public:
         pending.clear();
     }
 
-    // This file and the place being read.
-    const DataOrigin* Origin() const { return DataOrigin::Intern(kind, relativeFile, path.starts_with(".") ? path.substr(1) : path); }
-
-    // A copy of a template keeps its template's origin, placed by this entry; any other object
-    // is this file's.
-    const DataOrigin* PlacedOrigin(const Json& data, const DataOrigin* copied) const {
-        if (!data.contains("template")) return Origin();
-        return copied ? DataOrigin::Intern(copied->kind, copied->file, copied->path, Origin()) : nullptr;
-    }
-
     Resources& resources;
     JsonReadContext context;
+    const DataOrigin* wholeFile;
 
 private:
-    std::unique_ptr<SceneObject> StartObject(const Json& data) {
-        auto it = data.find("template");
-        if (it == data.end()) return std::make_unique<SceneObject>("SceneObject");  // ApplyHeader names it
-        if (!it->is_string() || !it->get<std::string>().starts_with("@")) {
-            context.Error(path + ".template", "expected \"@TemplateName\", found " + DescribeJson(*it));
+    // A copy of a template keeps its template's origin, placed by the entry at `place`.
+    static const DataOrigin* PlacedCopy(const DataOrigin* copied, const DataOrigin* place) {
+        return copied ? copied->PlacedBy(place) : nullptr;
+    }
+
+    std::unique_ptr<SceneObject> CopyTemplate(const Json& name) {
+        if (!name.is_string() || !name.get_ref<const std::string&>().starts_with("@")) {
+            context.Error(path + ".template", "expected \"@TemplateName\", found " + DescribeJson(name));
             return nullptr;
         }
-        auto* original = FindResourceOf<SceneObject>(it->get<std::string>().substr(1), path + ".template", "template");
+        auto* original = FindResourceOf<SceneObject>(name.get_ref<const std::string&>().substr(1), path + ".template", "template");
         return original ? CopyTree(*original) : nullptr;
     }
 
@@ -216,7 +213,7 @@ private:
         return &object.AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
     }
 
-    void BuildChildren(const Json& list, SceneObject& object) {
+    void BuildChildren(const Json& list, SceneObject& object, const DataOrigin* place) {
         PathStep step(path, "children");
         if (!list.is_array()) {
             context.Error(path, "expected a list of objects, found " + DescribeJson(list));
@@ -224,7 +221,7 @@ private:
         }
         for (size_t i = 0; i < list.size(); ++i) {
             PathStep item(path, i);
-            if (auto child = BuildObject(list[i])) object.AdoptChild(std::move(child));
+            if (auto child = BuildObject(list[i], place->Child("children", i))) object.AdoptChild(std::move(child));
         }
     }
 
@@ -269,8 +266,6 @@ private:
     }
 
     std::string path;  // of the object, component or value being read
-    DataFileKind kind;
-    std::string relativeFile;  // to the data folder when the file lies there, else as given
     std::map<std::string, Object*> ids;
     std::vector<PendingRef> pending;
 };
@@ -295,7 +290,7 @@ std::unique_ptr<SceneObject> SceneLoader::BuildTemplate(const std::string& path,
     TreeBuilder builder(path, DataFileKind::Template, resources);
     std::shared_ptr<const Json> data = builder.Parse();
     if (!data) return nullptr;
-    std::unique_ptr<SceneObject> root = builder.BuildObject(*data);
+    std::unique_ptr<SceneObject> root = builder.BuildObject(*data, builder.wholeFile);
     builder.ResolveReferences();
     return root;
 }
@@ -313,7 +308,7 @@ std::unique_ptr<Asset> SceneLoader::BuildAsset(const std::string& path, const st
     }
     std::unique_ptr<Asset> asset(static_cast<Asset*>(type->create().release()));
     asset->name = name;
-    asset->origin = builder.Origin();
+    asset->origin = builder.wholeFile;
     auto visit = [](void* a, FieldVisitor& v) { static_cast<Asset*>(a)->Fields(v); };
     ReadFields(*data, asset.get(), visit, builder.context, "", true, {"type"});
     builder.ResolveReferences();

@@ -80,7 +80,7 @@ std::string ApplyEdit(const FieldEdit& edit, const Json& file, const std::vector
 
 // Why the file that placed this copy hides the edit's field: its entry sets the field itself.
 std::string HiddenByPlacement(const FieldEdit& edit, const Json& file, const DataOrigin& placement) {
-    const Json* entry = JsonAt(file, SplitPath(placement.path).value_or(std::vector<PathStep>{}));
+    const Json* entry = JsonAt(file, SplitPath(placement.Path()).value_or(std::vector<PathStep>{}));
     auto* component = dynamic_cast<Component*>(edit.owner.Get());
     const std::optional<std::vector<PathStep>> fieldPath = SplitPath(edit.path);
     if (!entry || !component || !fieldPath || fieldPath->empty()) return "";
@@ -90,7 +90,7 @@ std::string HiddenByPlacement(const FieldEdit& edit, const Json& file, const Dat
     }
     const std::string& key = fieldPath->front().key;
     if (!entry || !entry->contains(key)) return "";
-    return placement.file + " sets " + key + " on this copy itself, so the template's would not show here";
+    return placement.File() + " sets " + key + " on this copy itself, so the template's would not show here";
 }
 
 struct FileText {
@@ -114,12 +114,12 @@ struct Target {
 };
 
 std::string ReadTarget(const std::string& dataDir, const DataOrigin& origin, Target& target) {
-    if (std::string problem = ReadFile(dataDir, origin.file, target.file); !problem.empty()) return problem;
-    if (origin.placement) {
-        if (std::string problem = ReadFile(dataDir, origin.placement->file, target.placing); !problem.empty()) return problem;
+    if (std::string problem = ReadFile(dataDir, origin.File(), target.file); !problem.empty()) return problem;
+    if (origin.Placement()) {
+        if (std::string problem = ReadFile(dataDir, origin.Placement()->File(), target.placing); !problem.empty()) return problem;
     }
-    std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.path);
-    if (!objectPath) return origin.file + ": \"" + origin.path + "\" is not a place in the file";
+    std::optional<std::vector<PathStep>> objectPath = SplitPath(origin.Path());
+    if (!objectPath) return origin.File() + ": \"" + origin.Path() + "\" is not a place in the file";
     target.objectPath = std::move(*objectPath);
     return "";
 }
@@ -128,14 +128,14 @@ std::string ReadTarget(const std::string& dataDir, const DataOrigin& origin, Tar
 std::string ApplyEdits(const Object& selected, const std::vector<FieldEdit>& edits, const DataOrigin& origin, Target& target, int& written) {
     for (const FieldEdit& edit : edits) {
         if (!edit.owner || !EditBelongsTo(edit, selected)) continue;
-        std::string problem = origin.placement ? HiddenByPlacement(edit, target.placing.parsed, *origin.placement) : "";
+        std::string problem = origin.Placement() ? HiddenByPlacement(edit, target.placing.parsed, *origin.Placement()) : "";
         if (!problem.empty()) return problem;
         if (problem = ApplyEdit(edit, target.file.parsed, target.objectPath, target.file.text); !problem.empty()) {
-            return origin.file + ": " + edit.path + ": " + problem;
+            return origin.File() + ": " + edit.path + ": " + problem;
         }
         ++written;
     }
-    if (written > 0 && ParseJsonText(target.file.text).is_discarded()) return origin.file + ": the edited text would not be JSON";
+    if (written > 0 && ParseJsonText(target.file.text).is_discarded()) return origin.File() + ": the edited text would not be JSON";
     return "";
 }
 
@@ -144,7 +144,7 @@ WriteBackResult Refused(const std::string& why) { return {false, why + "; nothin
 // The object of `tree` stamped with `origin`: found by its stamp, not by the place in the file,
 // since an entry the loader left out moves the later ones up.
 SceneObject* FindStamped(SceneObject* tree, const DataOrigin& origin) {
-    if (!tree || (tree->origin && tree->origin->file == origin.file && tree->origin->path == origin.path)) return tree;
+    if (!tree || (tree->origin && tree->origin->Unplaced() == origin.Unplaced())) return tree;
     for (const auto& child : tree->Children()) {
         if (SceneObject* found = FindStamped(child.get(), origin)) return found;
     }
@@ -153,8 +153,8 @@ SceneObject* FindStamped(SceneObject* tree, const DataOrigin& origin) {
 
 // The template's own object that `origin` names, from which the store makes its copies.
 SceneObject* TemplateObject(Resources& resources, const DataOrigin& origin) {
-    if (origin.kind != DataFileKind::Template) return nullptr;
-    return FindStamped(dynamic_cast<SceneObject*>(resources.Find(std::filesystem::path(origin.file).stem().string())), origin);
+    if (origin.Kind() != DataFileKind::Template) return nullptr;
+    return FindStamped(dynamic_cast<SceneObject*>(resources.Find(std::filesystem::path(origin.File()).stem().string())), origin);
 }
 
 Component* SameComponentOn(SceneObject& object, const Component& like) {
@@ -190,13 +190,13 @@ std::string WriteBackRefusal(const Object& selected) {
     const DataOrigin* origin = OriginOf(selected);
     if (!origin && dynamic_cast<const Asset*>(&selected)) return NameOf(selected) + " has no asset file (code, a sound or a picture made it)";
     if (!origin) return NameOf(selected) + " was made by code, not loaded from a template or asset file";
-    if (origin->kind == DataFileKind::Scene) return NameOf(selected) + " is written in the scene file " + origin->file + ", not in a template";
+    if (origin->Kind() == DataFileKind::Scene) return NameOf(selected) + " is written in the scene file " + origin->File() + ", not in a template";
     return "";
 }
 
 std::string WriteBackFile(const Object& selected) {
     const DataOrigin* origin = OriginOf(selected);
-    return origin && origin->kind != DataFileKind::Scene ? origin->file : "";
+    return origin && origin->Kind() != DataFileKind::Scene ? origin->File() : "";
 }
 
 WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits, Resources& resources) {
@@ -212,7 +212,7 @@ WriteBackResult WriteBack(Object& selected, const std::vector<FieldEdit>& edits,
     for (const FieldEdit& edit : edits) {
         if (edit.owner && EditBelongsTo(edit, selected)) CopyIntoTemplate(edit, original);
     }
-    return {true, "wrote " + std::to_string(written) + " field" + (written == 1 ? "" : "s") + " of " + NameOf(selected) + " to " + origin.file};
+    return {true, "wrote " + std::to_string(written) + " field" + (written == 1 ? "" : "s") + " of " + NameOf(selected) + " to " + origin.File()};
 }
 
 } // namespace platform

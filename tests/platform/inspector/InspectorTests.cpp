@@ -195,11 +195,11 @@ TEST_F(InspectorTest, EveryCopyOfATemplateKnowsItsFileAndOtherObjectsSayWhyTheyH
     EXPECT_EQ(WriteBackFile(Find("Probe/Tip")), "templates/Probe.json");
     SceneObject& copy = Instantiate(instance);
     EXPECT_EQ(copy.origin, instance.origin);
-    ASSERT_TRUE(instance.origin->placement);
-    EXPECT_EQ(instance.origin->placement->file, "scenes/Main.json");
-    EXPECT_EQ(instance.origin->placement->path, "objects[1]");
+    ASSERT_TRUE(instance.origin->Placement());
+    EXPECT_EQ(instance.origin->Placement()->File(), "scenes/Main.json");
+    EXPECT_EQ(instance.origin->Placement()->Path(), "objects[1]");
     ASSERT_TRUE(copy.Children()[0]->origin);
-    EXPECT_EQ(copy.Children()[0]->origin->path, "children[0]");
+    EXPECT_EQ(copy.Children()[0]->origin->Path(), "children[0]");
     EXPECT_EQ(WriteBackFile(*Resources::Current().Find("Tuning")), "assets/Tuning.json");
 
     EXPECT_EQ(WriteBackRefusal(Find("Hub/Arm")), "Arm is written in the scene file scenes/Main.json, not in a template");
