@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -10,6 +11,7 @@ VoiceId SilentAudio::Play(const VoiceRequest& request) {
     const VoiceId id = NewVoiceId();
     const double endsAt = request.loop ? std::numeric_limits<double>::infinity() : now + request.clip.Length();
     voices.emplace(id, Voice{request.clip.name, request.volume, request.loop, endsAt});
+    firstEnd = std::min(firstEnd, endsAt);
     return id;
 }
 
@@ -29,7 +31,10 @@ const SilentAudio::Voice* SilentAudio::FindPlaying(VoiceId voice) const {
 void SilentAudio::Advance(uint64_t newFrame, double unscaledSeconds) {
     frame = newFrame;
     now = unscaledSeconds;
+    if (now < firstEnd) return;
     std::erase_if(voices, [this](const auto& entry) { return entry.second.endsAt <= now; });
+    firstEnd = std::numeric_limits<double>::infinity();
+    for (const auto& [id, voice] : voices) firstEnd = std::min(firstEnd, voice.endsAt);
 }
 
 } // namespace platform

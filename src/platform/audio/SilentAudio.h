@@ -5,6 +5,7 @@
 #include "platform/audio/AudioBackend.h"
 #include "platform/core/PooledAllocator.h"
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -33,6 +34,8 @@ protected:
 private:
     // In pooled memory: every sound of a contact or a press starts a voice mid-frame.
     std::map<VoiceId, Voice, std::less<VoiceId>, PooledAllocator<std::pair<const VoiceId, Voice>>> voices;
+    // No voice ends before this, so that a frame in which none ends does not walk the voices.
+    double firstEnd = std::numeric_limits<double>::infinity();
     uint64_t frame = 0;
     double now = 0;
 };
