@@ -29,7 +29,9 @@ void SceneObject::LinkTo(SceneObject* newParent) {
 void SceneObject::RefreshActiveInHierarchy() {
     const bool was = activeInHierarchy;
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
-    if (was != activeInHierarchy && transform.watcher) transform.watcher->ActivityChanged(transform);
+    // Every child already agrees with this object's old value, so only a change goes down.
+    if (was == activeInHierarchy) return;
+    if (transform.watcher) transform.watcher->ActivityChanged(transform);
     for (const auto& child : children) child->RefreshActiveInHierarchy();
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -70,6 +71,34 @@ TEST_F(Hierarchy, MovingUnderAHiddenParentHidesTheChild) {
     EXPECT_FALSE(child.GetSceneObject().ActiveInHierarchy());
     EXPECT_TRUE(child.GetSceneObject().ActiveSelf());
     EXPECT_EQ(&parent.GetChild(0), &child);
+}
+
+// A chain parent → child → grandchild, with flags switched and the chain taken apart and put
+// back: every object is active in the hierarchy exactly when it and all above it are.
+TEST_F(Hierarchy, EveryObjectIsActiveInTheHierarchyExactlyWhenItAndAllAboveItAre) {
+    Transform& grandchild = SceneObject::Create("grandchild").GetTransform();
+    grandchild.SetParent(&child);
+    child.SetParent(&parent);
+    SceneObject* chain[] = {&parent.GetSceneObject(), &child.GetSceneObject(), &grandchild.GetSceneObject()};
+    auto expectConsistent = [&](const std::string& step, size_t top = 0) {
+        bool above = true;
+        for (SceneObject* object : std::span(chain).subspan(top)) {
+            above = above && object->ActiveSelf();
+            EXPECT_EQ(object->ActiveInHierarchy(), above) << step << ": " << object->name;
+        }
+    };
+    const std::pair<int, bool> switches[] = {{1, false}, {0, false}, {1, true}, {2, false}, {0, true}, {2, true}, {0, false}, {0, true}};
+    for (const auto& [index, active] : switches) {
+        chain[index]->SetActive(active);
+        expectConsistent(chain[index]->name + (active ? " shown" : " hidden"));
+    }
+    parent.GetSceneObject().SetActive(false);
+    child.SetParent(nullptr);
+    expectConsistent("child taken out of the hidden parent", 1);
+    EXPECT_TRUE(grandchild.GetSceneObject().ActiveInHierarchy());
+    child.SetParent(&parent);
+    expectConsistent("child put back under the hidden parent");
+    EXPECT_FALSE(grandchild.GetSceneObject().ActiveInHierarchy());
 }
 
 
