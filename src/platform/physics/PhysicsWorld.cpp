@@ -58,8 +58,8 @@ void PhysicsWorld::Register(Collider& collider) {
     list.push_back({&collider, dynamic_cast<const BoxCollider*>(&collider)});
     stillsDirty = stillsDirty || !collider.moves;
     // A frame's lists of movers hold each mover at most once: grown with the list of them, here,
-    // they never grow in a frame.
-    if (activeMovers.capacity() < movers.capacity()) {
+    // they never grow in a frame. Only a mover can grow it; the track's thousands of stills skip this.
+    if (collider.moves && activeMovers.capacity() < movers.capacity()) {
         activeMovers.reserve(movers.capacity());
         movingTriggerBounds.reserve(movers.capacity());
     }
