@@ -41,7 +41,11 @@ void Transform::WorldChanged() {
     if (worldStale) return;
     worldStale = true;
     if (watcher) [[unlikely]] TellWatcher();
-    if (descendantsStale) return;
+    if (!descendantsStale) StaleDescendants();
+}
+
+// Apart from the step above, which is small enough to be inlined where a walker moves.
+[[gnu::noinline]] void Transform::StaleDescendants() {
     for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
     descendantsStale = true;
 }
