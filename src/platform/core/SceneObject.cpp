@@ -30,7 +30,11 @@ void SceneObject::RefreshActiveInHierarchy() {
     const bool was = activeInHierarchy;
     activeInHierarchy = activeSelf && (!parent || parent->activeInHierarchy);
     // Every child already agrees with this object's old value, so only a change goes down.
-    if (was == activeInHierarchy) return;
+    if (was != activeInHierarchy) ActivityChanged();
+}
+
+// Apart from the step above, which is small enough to be inlined where a copy is attached.
+[[gnu::noinline]] void SceneObject::ActivityChanged() {
     if (transform.watcher) transform.watcher->ActivityChanged(transform);
     for (const auto& child : children) child->RefreshActiveInHierarchy();
 }

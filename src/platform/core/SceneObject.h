@@ -74,6 +74,7 @@ private:
     void SetSceneInSubtree(Scene* newScene);
     void LinkTo(SceneObject* newParent);  // sets the parent link only; the caller moves ownership
     void RefreshActiveInHierarchy();  // after a change of this object's flag or parent
+    void ActivityChanged();           // tells the watcher and the children
 
     Transform transform;
     // How many of its own components are behaviours: the walks that look for behaviours skip
