@@ -79,14 +79,15 @@ private:
     Transform transform;
     // How many of its own components are behaviours: the walks that look for behaviours skip
     // the component lists of the many objects that have none. The walks over a subtree read
-    // these three only, so they sit together.
+    // these three only, so they sit together. The flags fill the count's word: a track holds
+    // thousands of objects, and each one's pooled block is 16 bytes smaller for it.
     uint32_t behaviourCount = 0;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
     ChildList children;
     ComponentList components;
     SceneObject* parent = nullptr;
     Scene* scene = nullptr;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
 };
 
 template <class T>
