@@ -61,6 +61,8 @@ Font::Font(std::string filePath) : path(std::move(filePath)) {
         Log::Warning("font " + path + " could not be loaded (" + error + "); text is measured with a fixed advance and not drawn");
     }
     MakeGlyphTable();
+    // The character map and the advances are in the table now; only kerning reads the file again.
+    face.ReleaseReadPages();
 }
 
 float Font::LineHeight() const { return metrics.ascent - metrics.descent + metrics.lineGap; }

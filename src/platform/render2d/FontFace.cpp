@@ -107,6 +107,11 @@ FontSdfBitmap FontFace::Sdf(int glyph, float emPx, int padding, uint8_t onEdge, 
     return sdf;
 }
 
+// The mapping is read-only, so the pages dropped are read again from the file if need be.
+void FontFace::ReleaseReadPages() const {
+    if (data) madvise(const_cast<unsigned char*>(data->file.bytes), data->file.size, MADV_DONTNEED);
+}
+
 // Read through a small buffer rather than the mapping, so that hashing the outlines does not
 // bring them into memory.
 uint64_t FontFace::Fingerprint() const {

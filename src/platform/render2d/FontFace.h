@@ -43,6 +43,9 @@ public:
     FontSdfBitmap Sdf(int glyph, float emPx, int padding, uint8_t onEdge, float distanceScale) const;
     // A hash of the file's bytes (FNV-1a, 64 bits), telling one font file from another.
     uint64_t Fingerprint() const;
+    // Gives back the memory of the file's pages read so far, once their values are kept elsewhere
+    // (the glyph table); a later read brings back only the pages it touches.
+    void ReleaseReadPages() const;
 
 private:
     struct Data;

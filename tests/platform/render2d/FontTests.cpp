@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/data/DataFolder.h"
+#include "platform/render2d/FontFace.h"
 #include "platform/render2d/FontLayout.h"
 #include "platform/render2d/FontSet.h"
 #include "support/TestSupport.h"
@@ -69,6 +71,24 @@ TEST(FontMeasure, KerningPullsPairsTogether) {
     const Font& font = FontSet::Shared().Get(false);
     EXPECT_LT(font.Kerning(font.Glyph(U'A'), font.Glyph(U'V')), 0);
     EXPECT_LT(Width("AV"), Width("A") + Width("V"));
+}
+
+// A font gives back the pages it has read once its glyph table is made: what it reads after that
+// comes from the file again, the same values.
+TEST(FontMeasure, AFaceReadsTheSameValuesAfterGivingBackItsPages) {
+    FontFace face;
+    std::string error;
+    ASSERT_TRUE(face.Load(DataFolder::Default() + "/" + FontSet::BOLD_FILE, error)) << error;
+    const int a = face.GlyphIndex(U'A'), v = face.GlyphIndex(U'V'), o = face.GlyphIndex(U'o');
+    const float advance = face.Advance(a), kerning = face.Kerning(a, v);
+    const FontSdfBitmap field = face.Sdf(o, 32, 4, 128, 16);
+    ASSERT_NE(kerning, 0);
+    ASSERT_FALSE(field.values.empty());
+    face.ReleaseReadPages();
+    EXPECT_EQ(face.GlyphIndex(U'A'), a);
+    EXPECT_EQ(face.Advance(a), advance);
+    EXPECT_EQ(face.Kerning(a, v), kerning);
+    EXPECT_EQ(face.Sdf(o, 32, 4, 128, 16).values, field.values);
 }
 
 TEST(FontMeasure, UnknownCharactersMeasureAsTheMissingGlyphBox) {
