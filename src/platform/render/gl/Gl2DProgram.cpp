@@ -6,7 +6,9 @@ namespace platform {
 
 namespace {
 
-// Positions arrive in screen pixels, y up, and colours premultiplied (see Draw2DMesh.h).
+// Positions arrive in screen pixels, y up, and colours premultiplied (see Draw2DMesh.h). A quad's
+// four corners share its colour and shading, so those are not interpolated: on a software
+// renderer every interpolated value costs at each pixel.
 constexpr const char* VERTEX_SOURCE = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -14,8 +16,8 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aShading;
 uniform vec2 uScreenSize;
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vShading;
+flat out vec4 vColor;
+flat out vec4 vShading;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -26,8 +28,8 @@ void main() {
 
 constexpr const char* FRAGMENT_SOURCE = R"(
 in vec2 vUv;
-in vec4 vColor;
-in vec4 vShading;  // mode, then per mode: shape half size and radius, or glyph edge and blur
+flat in vec4 vColor;
+flat in vec4 vShading;  // mode, then per mode: shape half size and radius, or glyph edge and blur
 uniform sampler2D uTexture;
 out vec4 fragColor;
 
