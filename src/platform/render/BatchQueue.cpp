@@ -4,6 +4,7 @@
 #include "platform/render/Material.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace platform {
@@ -30,10 +31,12 @@ void BatchQueue::Clear(Vector3 cameraPosition) {
     for (Group& group : groups) group.count = 0;
 }
 
-void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model) {
+void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre,
+                     float radius) {
     Group& group = Open(mesh, material);
-    const Vector3 offset = Vector3{model(0, 3), model(1, 3), model(2, 3)} - eye;
-    group.nearest = std::min(group.nearest, Vector3::Dot(offset, offset));
+    const Vector3 offset = centre - eye;
+    const float gap = std::max(std::sqrt(Vector3::Dot(offset, offset)) - radius, 0.0f);
+    group.nearest = std::min(group.nearest, gap * gap);
     const InstanceData instance{model, material.MainColor()};
     if (group.count < group.instances.size()) {
         group.instances[group.count] = instance;

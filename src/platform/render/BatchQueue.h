@@ -3,7 +3,9 @@
 // main texture (such materials differ only in their colour, which each instance carries), and
 // one per (mesh, material) for the textured ones. Groups are drawn nearest first, by the
 // instance nearest the camera, so that the depth test spares the shading of what lies behind
-// (the sky backdrop goes last). The groups and their instance arrays are kept from frame to
+// (the sky backdrop goes last). A large instance counts from the nearest point of its bounding
+// sphere: a field reaching under the camera is drawn before the sky it hides, however far away
+// its origin is. The groups and their instance arrays are kept from frame to
 // frame: a steady scene allocates nothing.
 #include "platform/render/Bounds.h"
 #include "platform/render/RenderDevice.h"
@@ -16,8 +18,8 @@ class BatchQueue {
 public:
     // Empties every group, keeping its memory, for a camera at `eye` (world space).
     void Clear(Vector3 eye);
-    // One instance, in the material's colour.
-    void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model);
+    // One instance, in the material's colour, inside the sphere at `centre` (world space).
+    void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre, float radius);
     // Instances of one mesh in one material, copied as they are (a bucket's run takes one
     // call); `origins` holds their positions, so that a run that cannot hold its group's nearest
     // instance is not searched for it.

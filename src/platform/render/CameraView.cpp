@@ -11,10 +11,12 @@ CameraView::CameraView(const Camera& viewer, const Matrix4x4& viewProjection, co
       fallback(fallbackMaterial) {}
 
 void CameraView::QueueDrawable(MeshRenderer& renderer, unsigned planes) {
-    if (renderer.Placement().mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
-    if (!Meets(renderer.Placement(), planes)) return;
+    const RendererPlacement& placement = renderer.Placement();
+    if (placement.mesh.Id() != renderer.mesh.Id()) RendererIndex::Shared().MeshChanged(renderer);
+    if (!Meets(placement, planes)) return;
     const Material& material = MaterialOr(renderer.material.Get());
-    batches.Add(*renderer.mesh, material, renderer.GetTransform().LocalToWorldMatrix());
+    batches.Add(*renderer.mesh, material, renderer.GetTransform().LocalToWorldMatrix(), placement.centre,
+                placement.radius);
 }
 
 bool CameraView::Meets(const RendererPlacement& placement, unsigned planes) {

@@ -6,6 +6,7 @@
 #include "platform/data/Instantiate.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/render/PrimitiveMeshes.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTestScene.h"
 
@@ -144,6 +145,25 @@ TEST_F(SceneRendering, TheGroupNearestTheCameraIsDrawnFirst) {
     ASSERT_EQ(scene.device.batches.size(), 2u);
     EXPECT_EQ(scene.device.batches[0].mesh, scene.cube.get());
     EXPECT_EQ(scene.device.batches[1].mesh, scene.plane.get());
+}
+
+// Like the game's field: its origin lies beyond the sky, but it reaches under the camera and
+// hides the sky's lower part, so it must be drawn before the sky for the depth test to spare it.
+TEST_F(SceneRendering, AGroupCountsFromTheNearestPointOfItsInstancesNotTheirOrigins) {
+    scene.AddCamera({0, 2, -5});
+    const std::unique_ptr<Mesh> quad = PrimitiveMeshes::Quad();
+    MeshRenderer& sky = scene.AddCube({0, 0, 200}, dark);
+    sky.mesh = quad.get();
+    sky.GetTransform().SetLocalScale({400, 300, 1});
+    MeshRenderer& field = scene.AddCube({0, -1, 4000}, light);
+    field.mesh = scene.plane.get();
+    field.GetTransform().SetLocalScale({100, 1, 1000});
+    scene.AddCube({0, 0, 2}, light);
+    scene.RenderFrame();
+    ASSERT_EQ(scene.device.batches.size(), 3u);
+    EXPECT_EQ(scene.device.batches[0].mesh, scene.cube.get());
+    EXPECT_EQ(scene.device.batches[1].mesh, scene.plane.get()) << "the field, from the point under the camera";
+    EXPECT_EQ(scene.device.batches[2].mesh, quad.get());
 }
 
 TEST_F(SceneRendering, RenderersWithoutAMaterialShareTheFallbackBatch) {
