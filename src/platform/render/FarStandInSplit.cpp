@@ -23,14 +23,30 @@ void FarStandInSplit::SetCamera(const CameraPass& pass) {
     pixelsPerUnit = std::abs(pass.projection(1, 1)) * pass.pixelRect.height * 0.5f;
 }
 
-void FarStandInSplit::Split(const Mesh& mesh, const InstanceData* instances, size_t count) {
-    nearInstances.clear();
-    farInstances.clear();
-    const bool hasStandIn = mesh.FarStandIn() != nullptr;
+size_t FarStandInSplit::Split(const Mesh& mesh, const InstanceData* instances, size_t count) {
+    StartChain(mesh);
     for (size_t i = 0; i < count; ++i) {
-        const bool far = hasStandIn && ScreenRadius(mesh.GetBounds(), instances[i].model) <= Mesh::FAR_STAND_IN_PIXELS;
-        (far ? farInstances : nearInstances).push_back(instances[i]);
+        const size_t tier = tierCount == 1 ? 0 : TierOf(ScreenRadius(mesh.GetBounds(), instances[i].model));
+        tiers[tier].instances.push_back(instances[i]);
     }
+    return tierCount;
+}
+
+void FarStandInSplit::StartChain(const Mesh& mesh) {
+    tierCount = 0;
+    for (const Mesh* link = &mesh; link; link = link->FarStandIn()) {
+        if (tierCount == tiers.size()) tiers.emplace_back();
+        tiers[tierCount].mesh = link;
+        tiers[tierCount++].instances.clear();
+    }
+}
+
+// The last mesh of the chain whose pixel limit the radius is within; each limit is below the
+// one before, so the walk stops at the first it is not.
+size_t FarStandInSplit::TierOf(float screenRadius) const {
+    size_t tier = 0;
+    while (tier + 1 < tierCount && screenRadius <= tiers[tier].mesh->FarStandInPixels()) ++tier;
+    return tier;
 }
 
 float FarStandInSplit::ScreenRadius(const Bounds& bounds, const Matrix4x4& model) const {

@@ -35,12 +35,16 @@ public:
     const Bounds& GetBounds() const { return bounds; }  // in the mesh's own space
     uint32_t Version() const { return version; }        // rises on every change; GPU copies refresh
 
-    // A coarser copy of the same shape that a renderer may draw instead where this one's bounds
-    // are at most FAR_STAND_IN_PIXELS in radius on the screen: its missing triangles cannot show
-    // there, and a crowd far away costs a fraction of its triangles. New geometry drops it.
-    static constexpr float FAR_STAND_IN_PIXELS = 12;
-    void SetFarStandIn(std::unique_ptr<Mesh> coarse) { farStandIn = std::move(coarse); }
+    // A coarser copy of the same shape, with the same bounds, that a renderer may draw instead
+    // where this one's bounds are at most `pixels` in radius on the screen: its missing triangles
+    // cannot show there, and a crowd far away costs a fraction of its triangles. The stand-in
+    // may have a coarser stand-in of its own, for fewer pixels. New geometry drops it.
+    void SetFarStandIn(std::unique_ptr<Mesh> coarse, float pixels) {
+        farStandIn = std::move(coarse);
+        farStandInPixels = pixels;
+    }
     const Mesh* FarStandIn() const { return farStandIn.get(); }
+    float FarStandInPixels() const { return farStandInPixels; }
 
 private:
     std::string Problem(size_t normalCount, size_t uvCount, const std::vector<uint32_t>& triangleIndices,
@@ -53,6 +57,7 @@ private:
     Bounds bounds;
     uint32_t version = 0;
     std::unique_ptr<Mesh> farStandIn;
+    float farStandInPixels = 0;
 };
 
 } // namespace platform

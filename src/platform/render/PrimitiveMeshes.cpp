@@ -145,21 +145,27 @@ std::unique_ptr<Mesh> PrimitiveMeshes::Quad() {
 
 namespace {
 
-std::unique_ptr<Mesh> WithFarStandIn(std::unique_ptr<Mesh> mesh, std::unique_ptr<Mesh> coarse) {
-    mesh->SetFarStandIn(std::move(coarse));
+std::unique_ptr<Mesh> WithFarStandIn(std::unique_ptr<Mesh> mesh, std::unique_ptr<Mesh> coarse, float pixels) {
+    mesh->SetFarStandIn(std::move(coarse), pixels);
     return mesh;
 }
 
 } // namespace
 
-// The round shapes that the crowd is made of have a sixth of the triangles where they look small:
-// bounds of 12 px in radius hold a shape at most 7 px in radius, whose outline twelve segments
-// miss by a quarter of a pixel; a multiple of four keeps the bounds the full mesh has.
+// The round shapes that the crowd is made of have a sixth of the triangles where they look small,
+// and a fifteenth where they look tiny. A multiple of four segments keeps the bounds the full mesh
+// has, and each limit keeps the outline within a quarter of a pixel: bounds of 12 px in radius
+// hold a shape at most 7 px in radius, which twelve segments miss by 0.24 px; bounds of 5.5 px
+// hold one of 3.2 px, which eight segments miss by as much.
 void InstallBuiltinMeshes(Resources& resources) {
     resources.Add("Cube", PrimitiveMeshes::Cube());
-    resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(), PrimitiveMeshes::Sphere(12, 6)));
+    resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(),
+                                           WithFarStandIn(PrimitiveMeshes::Sphere(12, 6), PrimitiveMeshes::Sphere(8, 4), 5.5f),
+                                           12));
     resources.Add("Cylinder", PrimitiveMeshes::Cylinder());
-    resources.Add("Capsule", WithFarStandIn(PrimitiveMeshes::Capsule(), PrimitiveMeshes::Capsule(12, 3)));
+    resources.Add("Capsule", WithFarStandIn(PrimitiveMeshes::Capsule(),
+                                            WithFarStandIn(PrimitiveMeshes::Capsule(12, 3), PrimitiveMeshes::Capsule(8, 2), 5.5f),
+                                            12));
     resources.Add("Plane", PrimitiveMeshes::Plane());
     resources.Add("Quad", PrimitiveMeshes::Quad());
 }

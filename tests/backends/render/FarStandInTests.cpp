@@ -1,5 +1,5 @@
-// The GL renderer drawing a mesh's far stand-in: in one batch, a sphere near the camera and one
-// far away take two draws, both show, and the far one covers the pixels the full sphere would.
+// The GL renderer drawing a mesh's far stand-ins: in one batch, the instances of each mesh of the
+// chain take a draw, all show, and a stand-in covers the pixels the full sphere would.
 #include "backends/render/GlSceneTest.h"
 
 #include "platform/core/SceneObject.h"
@@ -48,21 +48,29 @@ protected:
     Material material;
 };
 
-TEST_F(FarStandIn, NearAndFarInstancesOfOneBatchTakeADrawEach) {
-    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
-    AddSphere({-1, 0, 5}, 1);  // 11 px in radius
-    AddSphere({4, 0, 40}, 1);  // 1.4 px in radius
-    const auto frame = Render();
+TEST_F(FarStandIn, EachMeshOfTheChainTakesADrawOfItsOwnInstances) {
+    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
+    AddSphere({-1, 0, 5}, 1);  // 11 px in radius: bounds of 19, the full mesh
+    AddSphere({4, 0, 40}, 1);  // 1.4 px in radius: the stand-in
+    auto frame = Render();
     EXPECT_EQ(renderer->LastFrame().drawCalls, 1) << "the scene renderer made one batch";
     EXPECT_EQ(device->LastDrawCalls(), 2);
     EXPECT_TRUE(Lit(frame->GetPixel(SIZE / 2 - 22, SIZE / 2))) << testing_support::ShowRgb(frame->GetPixel(SIZE / 2 - 22, SIZE / 2));
     EXPECT_TRUE(Lit(frame->GetPixel(SIZE / 2 + 11, SIZE / 2))) << testing_support::ShowRgb(frame->GetPixel(SIZE / 2 + 11, SIZE / 2));
+
+    AddSphere({2, 0, 12}, 1);  // 4.6 px in radius: bounds of 8, between the two limits
+    std::unique_ptr<Mesh> middle = PrimitiveMeshes::Sphere(12, 8);
+    middle->SetFarStandIn(PrimitiveMeshes::Sphere(8, 4), 5.5f);
+    sphere->SetFarStandIn(std::move(middle), 12);
+    frame = Render();
+    EXPECT_EQ(device->LastDrawCalls(), 3);
+    for (int x : {SIZE / 2 - 22, SIZE / 2 + 18, SIZE / 2 + 11}) EXPECT_TRUE(Lit(frame->GetPixel(x, SIZE / 2))) << x;
 }
 
 TEST_F(FarStandIn, TheStandInCoversThePixelsOfTheFullMesh) {
     AddSphere({0, 0, 9}, 1);  // 6 px in radius, just small enough for the stand-in
     const int full = LitPixels(*Render());
-    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
+    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
     const int coarse = LitPixels(*Render());
     EXPECT_EQ(device->LastDrawCalls(), 1);
     ASSERT_GT(full, 80);

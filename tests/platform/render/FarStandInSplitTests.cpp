@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using namespace platform;
 
@@ -76,32 +78,54 @@ protected:
     FarStandInSplit split;
 };
 
+// Each list of a split, as the colours of its instances in order.
+std::vector<Color> Colors(const std::vector<InstanceData>& instances) {
+    std::vector<Color> colors;
+    for (const InstanceData& instance : instances) colors.push_back(instance.color);
+    return colors;
+}
+
 TEST_F(Split, SmallInstancesGoToTheStandInInTheirOrder) {
     const auto sphere = PrimitiveMeshes::Sphere();
-    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
-    split.Split(*sphere, instances, 4);
-    ASSERT_EQ(split.Near().size(), 2u);
-    EXPECT_EQ(split.Near()[0].color, Color::Red());
-    EXPECT_EQ(split.Near()[1].color, Color::Blue()) << "behind the eye stays with the full mesh";
-    ASSERT_EQ(split.Far().size(), 2u);
-    EXPECT_EQ(split.Far()[0].color, Color::Green());
-    EXPECT_EQ(split.Far()[1].color, Color::White());
+    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
+    ASSERT_EQ(split.Split(*sphere, instances, 4), 2u);
+    EXPECT_EQ(&split.MeshOf(0), sphere.get());
+    EXPECT_EQ(&split.MeshOf(1), sphere->FarStandIn());
+    EXPECT_EQ(Colors(split.InstancesOf(0)), (std::vector<Color>{Color::Red(), Color::Blue()}))
+        << "behind the eye stays with the full mesh";
+    EXPECT_EQ(Colors(split.InstancesOf(1)), (std::vector<Color>{Color::Green(), Color::White()}));
+}
+
+// Bounds of radius 0.866 are 18.1 px at z = 5, 2.8 and 3.1 px at z = 27.5 and 25, 0.25 px at
+// z = 300: limits of 4 and 1 px put the first alone, the next two in the middle, the last with
+// the coarsest.
+TEST_F(Split, AChainOfStandInsSortsByEachLimitInTurn) {
+    const InstanceData sizes[4] = {{At(5), Color::Red()}, {At(27.5f), Color::Green()}, {At(25), Color::Blue()},
+                                   {At(300), Color::White()}};
+    const auto sphere = PrimitiveMeshes::Sphere();
+    std::unique_ptr<Mesh> middle = PrimitiveMeshes::Sphere(12, 8);
+    middle->SetFarStandIn(PrimitiveMeshes::Sphere(8, 4), 1);
+    sphere->SetFarStandIn(std::move(middle), 4);
+    ASSERT_EQ(split.Split(*sphere, sizes, 4), 3u);
+    EXPECT_EQ(&split.MeshOf(2), sphere->FarStandIn()->FarStandIn());
+    EXPECT_EQ(Colors(split.InstancesOf(0)), (std::vector<Color>{Color::Red()}));
+    EXPECT_EQ(Colors(split.InstancesOf(1)), (std::vector<Color>{Color::Green(), Color::Blue()}));
+    EXPECT_EQ(Colors(split.InstancesOf(2)), (std::vector<Color>{Color::White()}));
 }
 
 TEST_F(Split, AMeshWithoutAStandInKeepsEveryInstance) {
     const auto sphere = PrimitiveMeshes::Sphere();
-    split.Split(*sphere, instances, 4);
-    EXPECT_EQ(split.Near().size(), 4u);
-    EXPECT_TRUE(split.Far().empty());
+    ASSERT_EQ(split.Split(*sphere, instances, 4), 1u);
+    EXPECT_EQ(split.InstancesOf(0).size(), 4u);
 }
 
 TEST_F(Split, EachBatchStartsAfresh) {
     const auto sphere = PrimitiveMeshes::Sphere();
-    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
+    sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
     split.Split(*sphere, instances, 4);
     split.Split(*sphere, instances, 1);
-    EXPECT_EQ(split.Near().size(), 1u);
-    EXPECT_TRUE(split.Far().empty());
+    EXPECT_EQ(split.InstancesOf(0).size(), 1u);
+    EXPECT_TRUE(split.InstancesOf(1).empty());
 }
 
 } // namespace

@@ -104,25 +104,32 @@ TEST(BuiltinMeshes, SceneDataNamesThemWithAnAt) {
     EXPECT_FALSE(roots[1]->GetComponent<MeshRenderer>()->enabled);
 }
 
-// The crowd's round shapes carry a coarse copy of the same size; the others have none.
-TEST(BuiltinMeshes, RoundShapesHaveACoarseStandInOfTheSameSize) {
+// The crowd's round shapes carry a chain of coarser copies of the same size, each for fewer
+// pixels than the one before; the others have none.
+TEST(BuiltinMeshes, RoundShapesHaveCoarseStandInsOfTheSameSize) {
     testing_support::TempDir data;
     Resources resources(data.Path());
     InstallBuiltinMeshes(resources);
     for (const char* name : {"Sphere", "Capsule"}) {
         const Mesh* mesh = resources.Load<Mesh>(name);
         ASSERT_NE(mesh, nullptr);
-        const Mesh* standIn = mesh->FarStandIn();
-        ASSERT_NE(standIn, nullptr) << name;
-        EXPECT_LE(standIn->TriangleCount() * 3, mesh->TriangleCount()) << name;
-        EXPECT_TRUE(Near(standIn->GetBounds().Size(), mesh->GetBounds().Size(), 1e-5f)) << name;
+        int links = 0;
+        for (const Mesh* finer = mesh; const Mesh* standIn = finer->FarStandIn(); finer = standIn, ++links) {
+            EXPECT_LT(standIn->TriangleCount() * 2, finer->TriangleCount()) << name << " link " << links;
+            EXPECT_TRUE(Near(standIn->GetBounds().Size(), mesh->GetBounds().Size(), 1e-5f)) << name << " link " << links;
+            if (standIn->FarStandIn()) {
+                EXPECT_LT(standIn->FarStandInPixels(), finer->FarStandInPixels()) << name;
+            }
+        }
+        EXPECT_EQ(links, 2) << name;
+        EXPECT_EQ(mesh->FarStandInPixels(), 12) << name;
     }
     for (const char* name : {"Cube", "Cylinder", "Plane", "Quad"}) EXPECT_EQ(resources.Load<Mesh>(name)->FarStandIn(), nullptr) << name;
 }
 
 TEST(MeshGeometry, NewGeometryDropsTheStandIn) {
     const std::unique_ptr<Mesh> mesh = PrimitiveMeshes::Sphere();
-    mesh->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8));
+    mesh->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
     ASSERT_TRUE(mesh->SetGeometry({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, {}, {}, {0, 1, 2}));
     EXPECT_EQ(mesh->FarStandIn(), nullptr) << "a stand-in of the old shape would draw the wrong one far away";
 }

@@ -161,8 +161,8 @@ TEST_F(SceneRendering, AGroupCountsFromTheNearestPointOfItsInstancesNotTheirOrig
     scene.AddCube({0, 0, 2}, light);
     scene.RenderFrame();
     ASSERT_EQ(scene.device.batches.size(), 3u);
-    EXPECT_EQ(scene.device.batches[0].mesh, scene.cube.get());
-    EXPECT_EQ(scene.device.batches[1].mesh, scene.plane.get()) << "the field, from the point under the camera";
+    EXPECT_EQ(scene.device.batches[0].mesh, scene.plane.get()) << "the field, from the point under the camera";
+    EXPECT_EQ(scene.device.batches[1].mesh, scene.cube.get());
     EXPECT_EQ(scene.device.batches[2].mesh, quad.get());
 }
 

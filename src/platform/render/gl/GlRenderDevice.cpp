@@ -72,14 +72,12 @@ void GlRenderDevice::BeginCamera(const CameraPass& pass) {
 void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
     if (batch.count == 0) return;
     UseMaterial(*batch.material);
-    const Mesh* standIn = batch.mesh->FarStandIn();
-    if (!standIn) {
+    if (!batch.mesh->FarStandIn()) {
         Draw(*batch.mesh, batch.instances, batch.count);
         return;
     }
-    split.Split(*batch.mesh, batch.instances, batch.count);
-    Draw(*batch.mesh, split.Near().data(), split.Near().size());
-    Draw(*standIn, split.Far().data(), split.Far().size());
+    const size_t meshes = split.Split(*batch.mesh, batch.instances, batch.count);
+    for (size_t k = 0; k < meshes; ++k) Draw(split.MeshOf(k), split.InstancesOf(k).data(), split.InstancesOf(k).size());
 }
 
 void GlRenderDevice::Draw(const Mesh& mesh, const InstanceData* instances, size_t count) {
