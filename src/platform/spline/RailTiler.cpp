@@ -9,6 +9,8 @@
 #include "platform/math/BitCast.h"
 #include <cmath>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -142,10 +144,47 @@ std::vector<uint32_t> FirstAlike(size_t vertexCount, KeyOf keyOf) {
     return first;
 }
 
+// A piece's triangles by where they lie. Where one copy meets the next, the end face of the one
+// and the start face of the other are the same shape in the same place, inside the rail: neither
+// can be seen, and the camera looking along the rail would otherwise test each joint's pixels.
+struct PieceTriangles {
+    std::vector<uint32_t> body, startFace, endFace;  // indices, three a triangle
+};
+
 struct PieceLayout {
     std::vector<uint32_t> samePosition;  // a position depends on the vertex's position only
     std::vector<uint32_t> sameNormal;    // a normal on the normal and the depth it is bent at
+    PieceTriangles triangles;
 };
+
+// The corners across the piece (x, y) of its vertices at depth `z`, in order.
+std::vector<std::pair<float, float>> CornersAt(const Mesh& piece, float z) {
+    std::vector<std::pair<float, float>> corners;
+    for (const Vector3& p : piece.Positions()) {
+        if (p.z == z) corners.emplace_back(p.x, p.y);
+    }
+    std::sort(corners.begin(), corners.end());
+    return corners;
+}
+
+// Faces in the two end planes are set apart only when the ends match, so that copies meet face
+// to face; a tapered piece keeps every face.
+PieceTriangles TrianglesOf(const Mesh& piece) {
+    const float zMin = piece.GetBounds().Min().z, zMax = piece.GetBounds().Max().z;
+    const bool endsMatch = zMax > zMin && CornersAt(piece, zMin) == CornersAt(piece, zMax);
+    const auto& p = piece.Positions();
+    const auto& indices = piece.Indices();
+    const auto allAt = [&](size_t t, float z) { return p[indices[t]].z == z && p[indices[t + 1]].z == z && p[indices[t + 2]].z == z; };
+    PieceTriangles triangles;
+    for (size_t t = 0; t < indices.size(); t += 3) {
+        std::vector<uint32_t>& list = !endsMatch     ? triangles.body
+                                      : allAt(t, zMin) ? triangles.startFace
+                                      : allAt(t, zMax) ? triangles.endFace
+                                                       : triangles.body;
+        list.insert(list.end(), indices.begin() + static_cast<std::ptrdiff_t>(t), indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+    }
+    return triangles;
+}
 
 PieceLayout LayoutOf(const Mesh& piece) {
     const auto& p = piece.Positions();
@@ -153,7 +192,12 @@ PieceLayout LayoutOf(const Mesh& piece) {
     const auto bits = [](float f) { return BitCast<uint32_t>(f); };
     const auto positionKey = [&](size_t v) { return std::array{bits(p[v].x), bits(p[v].y), bits(p[v].z)}; };
     const auto normalKey = [&](size_t v) { return std::array{bits(n[v].x), bits(n[v].y), bits(n[v].z), bits(p[v].z)}; };
-    return {FirstAlike<3>(piece.VertexCount(), positionKey), FirstAlike<4>(piece.VertexCount(), normalKey)};
+    return {FirstAlike<3>(piece.VertexCount(), positionKey), FirstAlike<4>(piece.VertexCount(), normalKey),
+            TrianglesOf(piece)};
+}
+
+void AppendIndices(std::vector<uint32_t>& indices, const std::vector<uint32_t>& piece, uint32_t base) {
+    for (uint32_t index : piece) indices.push_back(base + index);
 }
 
 } // namespace
@@ -191,7 +235,9 @@ std::shared_ptr<Mesh> RailTiler::BuildMesh(const Spline& curve, const Mesh& piec
             }
         }
         uvs.insert(uvs.end(), piece.Uvs().begin(), piece.Uvs().end());
-        for (uint32_t index : piece.Indices()) indices.push_back(base + index);
+        AppendIndices(indices, layout.triangles.body, base);
+        if (k == 0) AppendIndices(indices, layout.triangles.startFace, base);
+        if (k == count - 1) AppendIndices(indices, layout.triangles.endFace, base);
     }
     auto built = std::make_shared<Mesh>();
     built->SetGeometry(std::move(positions), std::move(normals), std::move(uvs), std::move(indices));

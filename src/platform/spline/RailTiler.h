@@ -2,7 +2,8 @@
 // Keeps a rail mesh tiled along a spline while it is enabled: copies of `mesh` (its length is
 // its extent along z, times `scale.z`) are laid end to end along the curve, bent to follow it and
 // shifted sideways by `offset`, and merged into one mesh drawn by a child object of the tiler
-// that it makes when enabled if it has no child. The rail is rebuilt when the spline changes.
+// that it makes when enabled if it has no child. Where two copies of a piece with matching ends
+// meet, their end faces are left out: they lie face to face inside the rail. The rail is rebuilt when the spline changes.
 // Built rails are kept by everything that shapes them (the spline's nodes, the piece and its
 // version, scale, offset and where the holder sits), so a scene loaded again, or a ramp set back
 // to a height it had, takes its rail mesh without tiling it anew. Rail meshes are shared assets:

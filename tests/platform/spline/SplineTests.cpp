@@ -126,6 +126,38 @@ TEST_F(Splines, EachRailVertexIsItsPieceVertexBentAlongTheCurve) {
     }
 }
 
+// Triangles of `mesh` whose three corners lie in the plane z = `z` (a straight rail along z).
+int TrianglesAtDepth(const Mesh& mesh, float z) {
+    int count = 0;
+    const auto& i = mesh.Indices();
+    const auto at = [&](uint32_t v) { return std::fabs(mesh.Positions()[v].z - z) < 1e-4f; };
+    for (size_t t = 0; t < i.size(); t += 3) count += at(i[t]) && at(i[t + 1]) && at(i[t + 2]);
+    return count;
+}
+
+// Where copies meet, their end faces lie face to face inside the rail: a box keeps only the
+// rail's first and last faces. A tapered piece, whose ends differ, keeps them all.
+TEST_F(Splines, FacesWhereCopiesMeetAreLeftOutWhenThePieceEndsMatch) {
+    spline.SetNodes({{{0, 0, 0}, {0, 0, 1}}, {{0, 0, 20}, {0, 0, 21}}});
+    std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
+    const Mesh& box = *Rail("box", spline, *cube, {}).GeneratedMesh();
+    ASSERT_EQ(box.VertexCount(), 20 * cube->VertexCount());
+    EXPECT_EQ(box.TriangleCount(), 20 * 12 - 19 * 4u);
+    EXPECT_EQ(TrianglesAtDepth(box, 0), 2) << "the first face stays";
+    EXPECT_EQ(TrianglesAtDepth(box, 20), 2) << "the last face stays";
+    for (int joint = 1; joint < 20; ++joint) EXPECT_EQ(TrianglesAtDepth(box, static_cast<float>(joint)), 0) << joint;
+
+    std::vector<Vector3> narrowEnd = cube->Positions();
+    for (Vector3& p : narrowEnd) {
+        if (p.z > 0) p = {p.x * 0.5f, p.y * 0.5f, p.z};
+    }
+    Mesh taper;
+    ASSERT_TRUE(taper.SetGeometry(narrowEnd, cube->Normals(), cube->Uvs(), cube->Indices()));
+    const Mesh& tapered = *Rail("tapered", spline, taper, {}).GeneratedMesh();
+    EXPECT_EQ(tapered.TriangleCount(), 20 * 12u);
+    EXPECT_EQ(TrianglesAtDepth(tapered, 10), 4) << "a narrow end meets a wide one";
+}
+
 TEST_F(Splines, RailsLaidAgainWithTheSameInputsShareTheirMesh) {
     Straight();
     std::unique_ptr<Mesh> cube = PrimitiveMeshes::Cube();
