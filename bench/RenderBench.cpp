@@ -1,7 +1,9 @@
 // One frame of a game-sized scene: 2000 ground pieces in two materials along the track, three
 // dozen props, and a HUD of six text labels drawn over it through Draw2D. Reported for the null
 // devices (scene walk, culling, batching and the 2D list alone), also with a track of 32,000
-// pieces (a frame should cost what the camera sees, not what the track holds), and for the GL
+// pieces (a frame should cost what the camera sees, not what the track holds; this camera sees
+// 10% more of the longer track, whose far end it reaches), once more with a camera whose far
+// plane both tracks reach past, so that it sees the same pieces on either, and for the GL
 // devices on Mesa's software renderer in an offscreen SDL window at 540 x 960. Counters are per frame: draw_calls
 // is every GL draw (3D batches and 2D batches), which the game keeps at 30 or fewer.
 #include "platform/render2d/Draw2D.h"
@@ -34,15 +36,22 @@ namespace {
 constexpr Color TONES[] = {{0.66f, 0.87f, 0.71f, 1}, {0.55f, 0.78f, 0.62f, 1}, {0.95f, 0.55f, 0.42f, 1},
                            {1.0f, 0.89f, 0.48f, 1}, {0.79f, 0.72f, 0.94f, 1}};
 
+// The camera's clip planes: the default ones, or the game camera's near plane with a far plane
+// that both tracks reach past.
+struct Sight {
+    float nearPlane, farPlane;
+};
+constexpr Sight DEFAULT_SIGHT{0.3f, 1000}, SHORT_SIGHT{2, 500};
+
 class BenchScene {
 public:
-    explicit BenchScene(int groundPieces = 2000) {
+    explicit BenchScene(int groundPieces = 2000, Sight sight = DEFAULT_SIGHT) {
         Screen::SetSize(540, 960);
         for (Color tone : TONES) {
             materials.push_back(std::make_unique<Material>());
             materials.back()->SetMainColor(tone);
         }
-        AddCamera();
+        AddCamera(sight);
         AddGround(groundPieces / 4);
         AddProps();
         SceneObject& sun = SceneObject::Create("Sun");
@@ -71,11 +80,13 @@ private:
         return *renderer;
     }
 
-    void AddCamera() {
+    void AddCamera(Sight sight) {
         SceneObject& main = SceneObject::Create("Main Camera");
         main.GetTransform().SetPosition({0, 6, -4});
         main.GetTransform().SetEulerAngles({25, 0, 0});
-        main.AddComponent<Camera>();
+        Camera& camera = *main.AddComponent<Camera>();
+        camera.nearClipPlane = sight.nearPlane;
+        camera.farClipPlane = sight.farPlane;
     }
 
     // The track: 4 pieces across and `rows` along, in two alternating tones.
@@ -111,8 +122,8 @@ void ReportFrame(benchmark::State& state, const SceneRenderer& renderer, int ove
 [[gnu::noinline]] void SteadyFrame(SceneRenderer& renderer) { renderer.RenderFrame(); }
 
 // The first frame measures and places every renderer; the frames timed are the ones after it.
-void BM_NullDeviceFrame(benchmark::State& state) {
-    BenchScene scene(static_cast<int>(state.range(0)));
+void NullDeviceFrames(benchmark::State& state, Sight sight) {
+    BenchScene scene(static_cast<int>(state.range(0)), sight);
     NullRenderDevice device;
     SceneRenderer renderer(device);
     Draw2D hud;
@@ -125,7 +136,12 @@ void BM_NullDeviceFrame(benchmark::State& state) {
     for (auto _ : state) SteadyFrame(renderer);
     ReportFrame(state, renderer, 0);
 }
+
+void BM_NullDeviceFrame(benchmark::State& state) { NullDeviceFrames(state, DEFAULT_SIGHT); }
 BENCHMARK(BM_NullDeviceFrame)->ArgName("pieces")->Arg(2000)->Arg(32000)->Unit(benchmark::kMicrosecond);
+
+void BM_NullDeviceFrameSameView(benchmark::State& state) { NullDeviceFrames(state, SHORT_SIGHT); }
+BENCHMARK(BM_NullDeviceFrameSameView)->ArgName("pieces")->Arg(2000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 // One window and GL device for every run of the GL benchmark: the library calls the function
 // several times while it settles on an iteration count.

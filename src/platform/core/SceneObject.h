@@ -6,6 +6,7 @@
 // built by a loader are not, and their behaviours run no steps until they are attached.
 #include "platform/core/Component.h"
 #include "platform/core/DataOrigin.h"
+#include "platform/core/DrawnField.h"
 #include "platform/core/PooledAllocator.h"
 #include "platform/core/SmallList.h"
 #include "platform/core/Transform.h"
@@ -34,7 +35,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    DrawnField<int> layer = 0;  // each change is counted for the renderers' ready draws
     const DataOrigin* origin = nullptr;  // where the data defined it; copies keep it; none when made by code
 
     Transform& GetTransform() { return transform; }

@@ -35,6 +35,7 @@ public:
     // Frustum::Classify); those that do not count as culled.
     bool Meets(const RendererPlacement& placement, unsigned planes = Frustum::ALL_PLANES);
     bool SeesLayer(int layer) const { return (cullingMask & Layers::Mask(layer)) != 0; }
+    bool SeesLayers(unsigned layers) const { return (layers & ~cullingMask) == 0; }  // every one of a mask
     // The renderer's material, or the fallback that draws renderers without one.
     const Material& MaterialOr(const Material* material) const { return material ? *material : fallback; }
 

@@ -25,10 +25,15 @@ void MeshRenderer::OnAttach() { RendererIndex::Shared().Add(*this); }
 
 void MeshRenderer::OnDetach() { RendererIndex::Shared().Remove(*this); }
 
+// Visitors (loading, copies, the inspector) write the stored values: what they change is
+// counted here.
 void MeshRenderer::Fields(FieldVisitor& f) {
-    f("mesh", mesh);
-    f("material", material);
-    f("enabled", enabled);
+    const ObjectId meshBefore = mesh.Id(), materialBefore = material.Id();
+    const bool enabledBefore = enabled;
+    f("mesh", mesh.Stored());
+    f("material", material.Stored());
+    f("enabled", enabled.Stored());
+    if (mesh.Id() != meshBefore || material.Id() != materialBefore || enabled != enabledBefore) DrawChanges::Note();
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 //
 //   "components": [ { "type": "MeshRenderer", "mesh": "@Cube", "material": "@Ground" } ]
 #include "platform/core/Component.h"
+#include "platform/core/DrawnField.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Bounds.h"
 #include "platform/render/InstanceList.h"
@@ -36,9 +37,11 @@ struct RendererPlacement {
 class MeshRenderer final : public Component {
     LIFESPAN_TYPE(MeshRenderer)
 public:
-    Ref<Mesh> mesh;
-    Ref<Material> material;  // shared; none draws in the renderer's plain fallback material
-    bool enabled = true;
+    // Assigned like plain fields; each change is counted, so still renderers' ready draws are
+    // checked again (see DrawnField).
+    DrawnRef<Mesh> mesh;
+    DrawnRef<Material> material;  // shared; none draws in the renderer's plain fallback material
+    DrawnField<bool> enabled = true;
 
     // True when it would draw for some camera: enabled, with a mesh, on an active live object.
     bool IsDrawable() const;

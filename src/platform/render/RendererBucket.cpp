@@ -1,5 +1,6 @@
 #include "platform/render/RendererBucket.h"
 
+#include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
@@ -60,13 +61,14 @@ void RendererBucket::Queue(CameraView& view) {
     const Frustum::Overlap overlap = view.frustum.Classify(box, crossed);
     if (overlap == Frustum::Overlap::Outside) {
         // A member's new mesh may reach into view: measured again, the bucket is looked at anew.
-        if (MeasureChangedMeshes()) {
+        if (!Checked() && MeasureChangedMeshes()) {
             stale = true;
             return Queue(view);
         }
         view.culled += list.Size();
         return;
     }
+    if (!Checked()) CheckRuns();
     for (Run& run : runs) QueueRun(run, crossed, view);
 }
 
@@ -76,6 +78,22 @@ void RendererBucket::Prepare() {
     FindRuns();
     FillRuns();
     stale = false;
+    checked = false;
+}
+
+// Which runs a camera may take whole, looked at again only after a drawn field changed.
+void RendererBucket::CheckRuns() {
+    for (Run& run : runs) {
+        run.drawable = true;
+        run.layers = 0;
+        for (uint32_t i = run.first; i < run.first + run.count; ++i) {
+            const MeshRenderer& renderer = *ordered[i];
+            run.drawable = run.drawable && InRun(renderer, run) && Shown(renderer);
+            run.layers |= Layers::Mask(renderer.GetSceneObject().layer);
+        }
+    }
+    checked = true;
+    checkedAt = DrawChanges::Count();
 }
 
 // A renderer given another mesh since it was measured is measured again, and the index places
@@ -128,7 +146,7 @@ RendererBucket::Run& RendererBucket::RunOf(const MeshRenderer& renderer) {
     for (Run& run : runs) {
         if (run.mesh.Id() == mesh && run.material.Id() == material) return run;
     }
-    runs.push_back({renderer.Placement().mesh, renderer.material, {}, false, {}, 0, 0});
+    runs.push_back({.mesh = renderer.Placement().mesh, .material = renderer.material});
     return runs.back();
 }
 
@@ -137,28 +155,20 @@ void RendererBucket::QueueRun(Run& run, unsigned crossed, CameraView& view) {
     const Mesh* mesh = run.mesh.Get();
     const Material& material = view.MaterialOr(run.material.Get());
     if (!run.colored || run.color != material.MainColor()) Recolor(run, material.MainColor());
-    if (crossed == 0 && mesh && AllDrawn(run, view)) {
-        return view.batches.Add(*mesh, material, &ready[run.first], run.count, run.origins);
-    }
-    QueueShown(run, mesh, material, crossed, view);
-}
-
-// The common case, a run wholly in view whose members all draw, in one pass and one copy.
-bool RendererBucket::AllDrawn(const Run& run, const CameraView& view) const {
-    for (uint32_t i = run.first; i < run.first + run.count; ++i) {
-        if (Check(*ordered[i], run, view) != Member::Drawn) return false;
-    }
-    return true;
+    const bool allDrawn = mesh && run.drawable && view.SeesLayers(run.layers);
+    if (allDrawn && crossed == 0) return view.batches.Add(*mesh, material, &ready[run.first], run.count, run.origins);
+    QueueShown(run, mesh, material, allDrawn, crossed, view);
 }
 
 // The members shown, in spans of neighbours with one copy each; the odd ones on their own.
-void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material& material, unsigned crossed,
-                                CameraView& view) {
+// `allDrawn`: every member draws, so only the crossed planes are left to test.
+void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material& material, bool allDrawn,
+                                unsigned crossed, CameraView& view) {
     const uint32_t end = run.first + run.count;
     uint32_t span = run.first;
     for (uint32_t i = run.first; i < end; ++i) {
         MeshRenderer& renderer = *ordered[i];
-        const Member member = Check(renderer, run, view);
+        const Member member = allDrawn ? Member::Drawn : Check(renderer, run, view);
         if (mesh && member == Member::Drawn && (crossed == 0 || view.Meets(renderer.Placement(), crossed))) continue;
         if (span < i) view.batches.Add(*mesh, material, &ready[span], i - span, run.origins);
         span = i + 1;
@@ -172,11 +182,17 @@ void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material
 
 // Odd: no longer in its run's mesh or material, so the ready data are out of date for it.
 RendererBucket::Member RendererBucket::Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const {
-    if (renderer.mesh.Id() != run.mesh.Id() || renderer.material.Id() != run.material.Id()) return Member::Odd;
-    const SceneObject& object = renderer.GetSceneObject();
-    // Members are live: the index holds no other renderers.
-    const bool drawn = renderer.enabled && object.ActiveInHierarchy() && view.SeesLayer(object.layer);
-    return drawn ? Member::Drawn : Member::Hidden;
+    if (!InRun(renderer, run)) return Member::Odd;
+    return Shown(renderer) && view.SeesLayer(renderer.GetSceneObject().layer) ? Member::Drawn : Member::Hidden;
+}
+
+bool RendererBucket::InRun(const MeshRenderer& renderer, const Run& run) {
+    return renderer.mesh.Id() == run.mesh.Id() && renderer.material.Id() == run.material.Id();
+}
+
+// Members are live: the index holds no other renderers.
+bool RendererBucket::Shown(const MeshRenderer& renderer) {
+    return renderer.enabled && renderer.GetSceneObject().ActiveInHierarchy();
 }
 
 void RendererBucket::Recolor(Run& run, Color color) {

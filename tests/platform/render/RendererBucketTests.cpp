@@ -2,6 +2,7 @@
 // without moving it (its material, the material's colour, its flags, its layer) shows in the very
 // next frame, and a bucket partly in view draws exactly the pieces inside the view volume.
 #include "platform/core/Layers.h"
+#include "platform/data/Field.h"
 #include "platform/render/Frustum.h"
 #include "platform/render/RendererIndex.h"
 #include "platform/render/RenderTestScene.h"
@@ -12,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace platform;
@@ -73,6 +75,23 @@ TEST_F(BucketedRow, ADestroyedMaterialLeavesItsPiecesInTheFallbackColour) {
     for (const Color& color : scene.device.instanceColors) EXPECT_NE(color, before);
 }
 
+// Writes a renderer's flag through its field list, as the loader and the inspector do.
+class FlagWriter final : public FieldVisitor {
+public:
+    explicit FlagWriter(bool flag) : value(flag) {}
+    void Visit(const char* name, void* field, const FieldType& type) override {
+        if (type.kind == FieldKind::Bool && std::string_view(name) == "enabled") *static_cast<bool*>(field) = value;
+    }
+
+private:
+    bool value;
+};
+
+void WriteFlag(MeshRenderer& renderer, bool flag) {
+    FlagWriter writer(flag);
+    renderer.Fields(writer);
+}
+
 struct StillChange {
     const char* name;
     std::function<void(MeshRenderer&)> hide;
@@ -99,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, HiddenInItsBucket,
     ::testing::Values(StillChange{"Disabled", [](MeshRenderer& r) { r.enabled = false; },
                                   [](MeshRenderer& r, const RenderTestScene&) { r.enabled = true; }},
+                      StillChange{"DisabledThroughItsFields", [](MeshRenderer& r) { WriteFlag(r, false); },
+                                  [](MeshRenderer& r, const RenderTestScene&) { WriteFlag(r, true); }},
                       StillChange{"Inactive", [](MeshRenderer& r) { r.GetSceneObject().SetActive(false); },
                                   [](MeshRenderer& r, const RenderTestScene&) { r.GetSceneObject().SetActive(true); }},
                       StillChange{"OnAMaskedLayer", [](MeshRenderer& r) { r.GetSceneObject().layer = 30; },
@@ -113,11 +134,17 @@ TEST(BucketPartlyInView, DrawsThePiecesInsideTheVolumeAndCountsTheRestAsCulled) 
     Camera& camera = scene.AddCamera({0, 0, -10});
     camera.orthographic = true;
     camera.orthographicSize = 5;  // 10 units high, 5.625 across at 540 x 960
-    for (int i = 0; i < 21; ++i) scene.AddCube({i - 10.0f, 0, 0}, ground);  // x from -10 to 10, 1 apart
+    std::vector<MeshRenderer*> row;
+    for (int i = 0; i < 21; ++i) row.push_back(&scene.AddCube({i - 10.0f, 0, 0}, ground));  // x from -10 to 10, 1 apart
     scene.RenderFrame();
     // Unit cubes reach 0.87 beyond their centres (the bounding sphere): |x| <= 3 meets the volume.
     EXPECT_EQ(scene.device.InstancesOf(&ground), 7u);
     EXPECT_EQ(scene.renderer.LastFrame().culled, 14u);
+    // A piece in view hidden while its bucket stays partly in view.
+    row[10]->GetSceneObject().layer = 31;
+    camera.cullingMask = ~Layers::Mask(31);
+    scene.RenderFrame();
+    EXPECT_EQ(scene.device.InstancesOf(&ground), 6u);
 }
 
 // A box against the volume of a camera at the origin looking along +z (GL clip space from 1 to

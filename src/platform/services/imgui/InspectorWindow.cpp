@@ -151,7 +151,7 @@ void InspectorWindow::ScrollToIfNewlySelected(const Object& entry) const {
 void InspectorWindow::DrawSelected(Object& selected) {
     if (auto* object = dynamic_cast<SceneObject*>(&selected)) {
         ImGui::Text("%s", Inspector::PathOf(*object).c_str());
-        ImGui::TextDisabled("tag %s, layer %d, %s", object->tag.c_str(), object->layer, object->ActiveSelf() ? "active" : "inactive");
+        ImGui::TextDisabled("tag %s, layer %d, %s", object->tag.c_str(), static_cast<int>(object->layer), object->ActiveSelf() ? "active" : "inactive");
     } else if (auto* asset = dynamic_cast<Asset*>(&selected)) {
         ImGui::Text("%s (%s)", asset->name.c_str(), asset->Type().name.c_str());
     }
