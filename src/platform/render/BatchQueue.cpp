@@ -28,7 +28,11 @@ float SquaredDistance(const Bounds& box, Vector3 point) {
 
 void BatchQueue::Clear(Vector3 cameraPosition) {
     eye = cameraPosition;
-    for (Group& group : groups) group.count = 0;
+    for (Group& group : groups) {
+        group.pieces.clear();
+        group.singles.clear();
+        group.count = 0;
+    }
 }
 
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre,
@@ -37,22 +41,31 @@ void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4
     const Vector3 offset = centre - eye;
     const float gap = std::max(std::sqrt(Vector3::Dot(offset, offset)) - radius, 0.0f);
     group.nearest = std::min(group.nearest, gap * gap);
-    const InstanceData instance{model, material.MainColor()};
-    if (group.count < group.instances.size()) {
-        group.instances[group.count] = instance;
-    } else {
-        group.instances.push_back(instance);
-    }
-    ++group.count;
+    group.singles.push_back({model, material.MainColor()});
+    Take(group, {nullptr, group.singles.size() - 1, 1});
 }
 
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
                      const Bounds& origins) {
     Group& group = Open(mesh, material);
     if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
-    if (group.instances.size() < group.count + count) group.instances.resize(group.count + count);
-    std::copy(instances, instances + count, group.instances.begin() + static_cast<std::ptrdiff_t>(group.count));
-    group.count += count;
+    Take(group, {instances, 0, count});
+}
+
+// A piece that goes on where the group's last one ends joins it: singles in a row, a bucket's
+// runs of one mesh side by side.
+void BatchQueue::Take(Group& group, Piece piece) {
+    group.count += piece.count;
+    if (!group.pieces.empty()) {
+        Piece& last = group.pieces.back();
+        const bool follows = last.first ? last.first + last.count == piece.first
+                                        : !piece.first && last.own + last.count == piece.own;
+        if (follows) {
+            last.count += piece.count;
+            return;
+        }
+    }
+    group.pieces.push_back(piece);
 }
 
 // The group, its material and nearest distance set afresh if this is its first instance of the frame.
@@ -86,7 +99,7 @@ BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textu
     for (lastGroup = 0; lastGroup < groups.size(); ++lastGroup) {
         if (groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) return groups[lastGroup];
     }
-    groups.push_back({&mesh, textured, nullptr, 0, {}, 0});
+    groups.push_back({&mesh, textured, nullptr, 0, {}, {}, 0});
     return groups.back();
 }
 
@@ -96,7 +109,13 @@ int BatchQueue::Submit(RenderDevice& device) {
         if (group.count > 0) order.push_back(&group);
     }
     InsertionSort(order, [](const Group* a, const Group* b) { return a->nearest < b->nearest; });
-    for (const Group* group : order) device.DrawInstanced({group->mesh, group->material, group->instances.data(), group->count});
+    for (const Group* group : order) {
+        spans.clear();
+        for (const Piece& piece : group->pieces) {
+            spans.push_back({piece.first ? piece.first : group->singles.data() + piece.own, piece.count});
+        }
+        device.DrawInstanced({group->mesh, group->material, spans, group->count});
+    }
     if (groups.size() > KEPT_GROUPS) DropStaleGroups();
     return static_cast<int>(order.size());
 }

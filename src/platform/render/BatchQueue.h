@@ -5,8 +5,9 @@
 // instance nearest the camera, so that the depth test spares the shading of what lies behind
 // (the sky backdrop goes last). A large instance counts from the nearest point of its bounding
 // sphere: a field reaching under the camera is drawn before the sky it hides, however far away
-// its origin is. The groups and their instance arrays are kept from frame to
-// frame: a steady scene allocates nothing.
+// its origin is. A group takes runs of instances where they lie (a still bucket's ready ones)
+// and keeps single instances itself; the groups and their lists are kept from frame to frame: a
+// steady scene allocates nothing.
 #include "platform/render/Bounds.h"
 #include "platform/render/RenderDevice.h"
 
@@ -20,9 +21,9 @@ public:
     void Clear(Vector3 eye);
     // One instance, in the material's colour, inside the sphere at `centre` (world space).
     void Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre, float radius);
-    // Instances of one mesh in one material, copied as they are (a bucket's run takes one
-    // call); `origins` holds their positions, so that a run that cannot hold its group's nearest
-    // instance is not searched for it.
+    // Instances of one mesh in one material, taken where they lie: they must stay put until
+    // Submit (a bucket's run takes one call). `origins` holds their positions, so that a run that
+    // cannot hold its group's nearest instance is not searched for it.
     void Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
              const Bounds& origins);
     // One DrawInstanced per non-empty group, nearest first (ties in the order the groups were
@@ -31,16 +32,22 @@ public:
     size_t InstanceCount() const;
 
 private:
+    // Instances at `first` (null: the group's own singles from `own`), `count` of them.
+    struct Piece {
+        const InstanceData* first;
+        size_t own, count;
+    };
     struct Group {
         const Mesh* mesh;
         const Material* textured;  // the material of a textured group; null for the plain one
         const Material* material;  // the first material added this frame
         float nearest;             // squared distance from the eye to its nearest instance
-        // instances[0, count) are this frame's; the rest is kept room, so that adding is a copy
-        std::vector<InstanceData> instances;
-        size_t count;
+        std::vector<Piece> pieces;        // this frame's, in order
+        std::vector<InstanceData> singles;  // this frame's single instances
+        size_t count;                     // instances over all the pieces
     };
     Group& Open(const Mesh& mesh, const Material& material);
+    static void Take(Group& group, Piece piece);
     Group& GroupFor(const Mesh& mesh, const Material& material);
     Group& FindGroup(const Mesh& mesh, const Material* textured);
     void DropStaleGroups();
@@ -48,6 +55,7 @@ private:
 
     std::vector<Group> groups;
     std::vector<const Group*> order;          // this frame's drawing order, kept for its memory
+    std::vector<InstanceSpan> spans;          // the group being submitted, kept for its memory
     Vector3 eye;
     size_t lastGroup = 0;                     // consecutive renderers usually share a group
 };

@@ -23,11 +23,13 @@ void FarStandInSplit::SetCamera(const CameraPass& pass) {
     pixelsPerUnit = std::abs(pass.projection(1, 1)) * pass.pixelRect.height * 0.5f;
 }
 
-size_t FarStandInSplit::Split(const Mesh& mesh, const InstanceData* instances, size_t count) {
+size_t FarStandInSplit::Split(const Mesh& mesh, std::span<const InstanceSpan> spans) {
     StartChain(mesh);
-    for (size_t i = 0; i < count; ++i) {
-        const size_t tier = tierCount == 1 ? 0 : TierOf(ScreenRadius(mesh.GetBounds(), instances[i].model));
-        tiers[tier].instances.push_back(instances[i]);
+    for (const InstanceSpan& span : spans) {
+        for (const InstanceData& instance : std::span(span.first, span.count)) {
+            const size_t tier = tierCount == 1 ? 0 : TierOf(ScreenRadius(mesh.GetBounds(), instance.model));
+            tiers[tier].instances.push_back(instance);
+        }
     }
     return tierCount;
 }

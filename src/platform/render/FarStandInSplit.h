@@ -6,7 +6,7 @@
 // has a stand-in; the lists are kept from batch to batch, so a steady frame allocates nothing.
 //
 //   split.SetCamera(pass);
-//   for (size_t k = 0, n = split.Split(*batch.mesh, batch.instances, batch.count); k < n; ++k)
+//   for (size_t k = 0, n = split.Split(*batch.mesh, batch.spans); k < n; ++k)
 //       draw split.InstancesOf(k) with split.MeshOf(k)
 #include "platform/render/RenderDevice.h"
 
@@ -20,7 +20,7 @@ class FarStandInSplit {
 public:
     void SetCamera(const CameraPass& pass);
     // Returns how many meshes of the chain, from the mesh itself, this batch's lists are for.
-    size_t Split(const Mesh& mesh, const InstanceData* instances, size_t count);
+    size_t Split(const Mesh& mesh, std::span<const InstanceSpan> spans);
     const Mesh& MeshOf(size_t k) const { return *tiers[k].mesh; }
     const std::vector<InstanceData>& InstancesOf(size_t k) const { return tiers[k].instances; }
 

@@ -27,7 +27,9 @@ void NullRenderDevice::DrawInstanced(const MeshBatch& batch) {
                        dynamic_cast<const Texture*>(material.MainTexture()), material.MainTextureOffset(),
                        material.MainTextureScale()});
     if (recordColors) {
-        for (size_t i = 0; i < batch.count; ++i) instanceColors.push_back(batch.instances[i].color);
+        for (const InstanceSpan& span : batch.spans) {
+            for (size_t i = 0; i < span.count; ++i) instanceColors.push_back(span.first[i].color);
+        }
     }
     ++drawCalls;
 }

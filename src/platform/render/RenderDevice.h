@@ -16,6 +16,7 @@
 #include "platform/math/Vector3.h"
 
 #include <cstddef>
+#include <span>
 
 namespace platform {
 
@@ -52,15 +53,22 @@ struct InstanceData {
     Vector3 Position() const { return {model(0, 3), model(1, 3), model(2, 3)}; }  // world space
 };
 
+// Instances that lie side by side where their keeper holds them.
+struct InstanceSpan {
+    const InstanceData* first = nullptr;
+    size_t count = 0;
+};
+
 // The material is the batch's: a device samples its main texture, when that is a Texture, at
 // uv × MainTextureScale() + MainTextureOffset() and multiplies it into each instance's colour.
 // A batch of materials without a main texture names the first of them; each instance's colour
-// is its own material's.
+// is its own material's. The instances come in spans, in drawing order, left where they are kept
+// (a still bucket keeps its pieces' instances ready): a device that needs one array joins them.
 struct MeshBatch {
     const Mesh* mesh = nullptr;
     const Material* material = nullptr;
-    const InstanceData* instances = nullptr;
-    size_t count = 0;
+    std::span<const InstanceSpan> spans;
+    size_t count = 0;  // instances over all the spans
 };
 
 // One particle as a camera-facing quad: round when `stretch` is zero, otherwise a streak along

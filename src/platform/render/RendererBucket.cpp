@@ -59,16 +59,18 @@ void RendererBucket::Queue(CameraView& view) {
     Prepare();
     unsigned crossed = 0;
     const Frustum::Overlap overlap = view.frustum.Classify(box, crossed);
-    if (overlap == Frustum::Overlap::Outside) {
+    if (!Checked()) {
         // A member's new mesh may reach into view: measured again, the bucket is looked at anew.
-        if (!Checked() && MeasureChangedMeshes()) {
+        if (overlap == Frustum::Overlap::Outside && MeasureChangedMeshes()) {
             stale = true;
             return Queue(view);
         }
+        CheckRuns();
+    }
+    if (overlap == Frustum::Overlap::Outside) {
         view.culled += list.Size();
         return;
     }
-    if (!Checked()) CheckRuns();
     for (Run& run : runs) QueueRun(run, crossed, view);
 }
 

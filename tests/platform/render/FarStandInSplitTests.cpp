@@ -75,6 +75,11 @@ protected:
     // A sphere of radius 0.5 is 18 px near at z = 5, under 1 px far at z = 200.
     const InstanceData instances[4] = {{At(5), Color::Red()}, {At(200), Color::Green()}, {At(-20), Color::Blue()},
                                        {At(300), Color::White()}};
+    size_t SplitOne(const Mesh& mesh, const InstanceData* span, size_t count) {
+        const InstanceSpan one{span, count};
+        return split.Split(mesh, {&one, 1});
+    }
+
     FarStandInSplit split;
 };
 
@@ -88,7 +93,8 @@ std::vector<Color> Colors(const std::vector<InstanceData>& instances) {
 TEST_F(Split, SmallInstancesGoToTheStandInInTheirOrder) {
     const auto sphere = PrimitiveMeshes::Sphere();
     sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
-    ASSERT_EQ(split.Split(*sphere, instances, 4), 2u);
+    const InstanceSpan spans[] = {{instances, 1}, {instances + 1, 3}};  // as a batch brings them
+    ASSERT_EQ(split.Split(*sphere, spans), 2u);
     EXPECT_EQ(&split.MeshOf(0), sphere.get());
     EXPECT_EQ(&split.MeshOf(1), sphere->FarStandIn());
     EXPECT_EQ(Colors(split.InstancesOf(0)), (std::vector<Color>{Color::Red(), Color::Blue()}))
@@ -106,7 +112,7 @@ TEST_F(Split, AChainOfStandInsSortsByEachLimitInTurn) {
     std::unique_ptr<Mesh> middle = PrimitiveMeshes::Sphere(12, 8);
     middle->SetFarStandIn(PrimitiveMeshes::Sphere(8, 4), 1);
     sphere->SetFarStandIn(std::move(middle), 4);
-    ASSERT_EQ(split.Split(*sphere, sizes, 4), 3u);
+    ASSERT_EQ(SplitOne(*sphere, sizes, 4), 3u);
     EXPECT_EQ(&split.MeshOf(2), sphere->FarStandIn()->FarStandIn());
     EXPECT_EQ(Colors(split.InstancesOf(0)), (std::vector<Color>{Color::Red()}));
     EXPECT_EQ(Colors(split.InstancesOf(1)), (std::vector<Color>{Color::Green(), Color::Blue()}));
@@ -115,15 +121,15 @@ TEST_F(Split, AChainOfStandInsSortsByEachLimitInTurn) {
 
 TEST_F(Split, AMeshWithoutAStandInKeepsEveryInstance) {
     const auto sphere = PrimitiveMeshes::Sphere();
-    ASSERT_EQ(split.Split(*sphere, instances, 4), 1u);
+    ASSERT_EQ(SplitOne(*sphere, instances, 4), 1u);
     EXPECT_EQ(split.InstancesOf(0).size(), 4u);
 }
 
 TEST_F(Split, EachBatchStartsAfresh) {
     const auto sphere = PrimitiveMeshes::Sphere();
     sphere->SetFarStandIn(PrimitiveMeshes::Sphere(12, 8), 12);
-    split.Split(*sphere, instances, 4);
-    split.Split(*sphere, instances, 1);
+    SplitOne(*sphere, instances, 4);
+    SplitOne(*sphere, instances, 1);
     EXPECT_EQ(split.InstancesOf(0).size(), 1u);
     EXPECT_TRUE(split.InstancesOf(1).empty());
 }

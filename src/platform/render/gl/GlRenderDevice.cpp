@@ -73,11 +73,19 @@ void GlRenderDevice::DrawInstanced(const MeshBatch& batch) {
     if (batch.count == 0) return;
     UseMaterial(*batch.material);
     if (!batch.mesh->FarStandIn()) {
-        Draw(*batch.mesh, batch.instances, batch.count);
+        Draw(*batch.mesh, Joined(batch), batch.count);
         return;
     }
-    const size_t meshes = split.Split(*batch.mesh, batch.instances, batch.count);
+    const size_t meshes = split.Split(*batch.mesh, batch.spans);
     for (size_t k = 0; k < meshes; ++k) Draw(split.MeshOf(k), split.InstancesOf(k).data(), split.InstancesOf(k).size());
+}
+
+// A batch of one span is streamed from where it lies.
+const InstanceData* GlRenderDevice::Joined(const MeshBatch& batch) {
+    if (batch.spans.size() == 1) return batch.spans[0].first;
+    joined.clear();
+    for (const InstanceSpan& span : batch.spans) joined.insert(joined.end(), span.first, span.first + span.count);
+    return joined.data();
 }
 
 void GlRenderDevice::Draw(const Mesh& mesh, const InstanceData* instances, size_t count) {

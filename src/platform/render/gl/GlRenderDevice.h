@@ -19,6 +19,8 @@
 #include "platform/render/gl/GlLitProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
 
+#include <vector>
+
 namespace platform {
 
 class GlRenderDevice final : public RenderDevice {
@@ -36,6 +38,7 @@ public:
 
 private:
     void UseMaterial(const Material& material);  // its program, texture and texture transform
+    const InstanceData* Joined(const MeshBatch& batch);  // the batch's instances in one array
     void Draw(const Mesh& mesh, const InstanceData* instances, size_t count);
 
     GlLitProgram plainLit, texturedLit;
@@ -44,6 +47,7 @@ private:
     GlParticleDrawer particles;
     GlTextureCache textures;
     FarStandInSplit split;
+    std::vector<InstanceData> joined;  // kept for its memory
     int drawCalls = 0;
 };
 
