@@ -35,6 +35,7 @@ void BatchQueue::Clear(Vector3 cameraPosition) {
     }
 }
 
+// Singles are kept in the order they come, so a piece of them that is the group's last goes on.
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre,
                      float radius) {
     Group& group = Open(mesh, material);
@@ -42,30 +43,23 @@ void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4
     const float gap = std::max(std::sqrt(Vector3::Dot(offset, offset)) - radius, 0.0f);
     group.nearest = std::min(group.nearest, gap * gap);
     group.singles.push_back({model, material.MainColor()});
-    Take(group, {nullptr, group.singles.size() - 1, 1});
+    ++group.count;
+    if (group.pieces.empty() || group.pieces.back().first) group.pieces.push_back({nullptr, group.singles.size() - 1, 0});
+    ++group.pieces.back().count;
 }
 
+// A run that goes on where the group's last one ends (a bucket's runs of one mesh) joins it.
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
                      const Bounds& origins) {
     Group& group = Open(mesh, material);
     if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
-    Take(group, {instances, 0, count});
-}
-
-// A piece that goes on where the group's last one ends joins it: singles in a row, a bucket's
-// runs of one mesh side by side.
-void BatchQueue::Take(Group& group, Piece piece) {
-    group.count += piece.count;
-    if (!group.pieces.empty()) {
-        Piece& last = group.pieces.back();
-        const bool follows = last.first ? last.first + last.count == piece.first
-                                        : !piece.first && last.own + last.count == piece.own;
-        if (follows) {
-            last.count += piece.count;
-            return;
-        }
+    group.count += count;
+    if (!group.pieces.empty() && group.pieces.back().first &&
+        group.pieces.back().first + group.pieces.back().count == instances) {
+        group.pieces.back().count += count;
+        return;
     }
-    group.pieces.push_back(piece);
+    group.pieces.push_back({instances, 0, count});
 }
 
 // The group, its material and nearest distance set afresh if this is its first instance of the frame.

@@ -47,7 +47,6 @@ private:
         size_t count;                     // instances over all the pieces
     };
     Group& Open(const Mesh& mesh, const Material& material);
-    static void Take(Group& group, Piece piece);
     Group& GroupFor(const Mesh& mesh, const Material& material);
     Group& FindGroup(const Mesh& mesh, const Material* textured);
     void DropStaleGroups();

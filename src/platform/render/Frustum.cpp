@@ -30,9 +30,10 @@ bool Frustum::IntersectsSphere(Vector3 centre, float radius, unsigned planes) co
 }
 
 // The box's reach towards a plane is its half-size projected on the plane's normal.
-Frustum::Overlap Frustum::Classify(const Bounds& box, unsigned& crossed) const {
+Frustum::Overlap Frustum::Classify(const Bounds& box, unsigned& crossed, unsigned tested) const {
     crossed = 0;
     for (unsigned i = 0; i < 6; ++i) {
+        if (!(tested >> i & 1)) continue;
         const Plane& plane = planes[i];
         const float centre = Vector3::Dot(plane.normal, box.center) + plane.distance;
         const Vector3& e = box.extents;

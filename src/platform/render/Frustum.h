@@ -19,11 +19,12 @@ public:
     // sphere near a corner can pass).
     bool IntersectsSphere(Vector3 centre, float radius, unsigned planes = ALL_PLANES) const;
     enum class Overlap { Outside, Partly, Inside };
-    // Where a box lies: Outside when it is wholly behind one plane, Inside when wholly in front
-    // of all six, otherwise Partly, with a bit set in `crossed` for each plane it reaches across.
-    // Every sphere within an Outside box fails IntersectsSphere, every one within an Inside box
-    // passes it, and one within a Partly box passes it if it passes the crossed planes.
-    Overlap Classify(const Bounds& box, unsigned& crossed) const;
+    // Where a box lies, as far as the planes in `planes` tell: Outside when it is wholly behind
+    // one, Inside when wholly in front of all, otherwise Partly, with a bit set in `crossed` for
+    // each plane it reaches across. Every sphere within an Outside box fails IntersectsSphere,
+    // every one within an Inside box passes it, and one within a Partly box passes it if it
+    // passes the crossed planes.
+    Overlap Classify(const Bounds& box, unsigned& crossed, unsigned planes = ALL_PLANES) const;
 
 private:
     struct Plane {

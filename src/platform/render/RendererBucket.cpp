@@ -2,6 +2,7 @@
 
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/BatchQueue.h"
 #include "platform/render/CameraView.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RendererIndex.h"
@@ -24,6 +25,30 @@ public:
 private:
     static constexpr float FAR = std::numeric_limits<float>::infinity();
     Vector3 low{FAR, FAR, FAR}, high{-FAR, -FAR, -FAR};
+};
+
+// A run's members that draw, in spans of neighbours with one batch call each: the queue leaves
+// out the members it is told to and sends what lies between. Without a mesh every member must
+// be left out.
+class SpanQueue {
+public:
+    SpanQueue(BatchQueue& target, const Mesh* shape, const Material& look, const InstanceData* instances,
+              const Bounds& origins, uint32_t first)
+        : batches(target), mesh(shape), material(look), ready(instances), box(origins), start(first) {}
+    // Members [from, to) are left out.
+    void LeaveOut(uint32_t from, uint32_t to) {
+        if (start < from) batches.Add(*mesh, material, ready + start, from - start, box);
+        start = to;
+    }
+    void Finish(uint32_t end) { LeaveOut(end, end); }
+
+private:
+    BatchQueue& batches;
+    const Mesh* mesh;
+    const Material& material;
+    const InstanceData* ready;
+    const Bounds& box;
+    uint32_t start;
 };
 
 } // namespace
@@ -136,11 +161,22 @@ void RendererBucket::FillRuns() {
         spheres.Take(placement.centre, placement.radius);
     }
     box = spheres.Box();
+    chunks.clear();
     for (Run& run : runs) {
         Span origins;
         for (uint32_t i = run.first; i < run.first + run.count; ++i) origins.Take(ready[i].Position(), 0);
         run.origins = origins.Box();
+        run.firstChunk = static_cast<uint32_t>(chunks.size());
+        for (uint32_t from = run.first; from < run.first + run.count; from += CHUNK) {
+            chunks.push_back(SpheresOf(from, std::min(from + CHUNK, run.first + run.count)));
+        }
     }
+}
+
+Bounds RendererBucket::SpheresOf(uint32_t from, uint32_t to) const {
+    Span spheres;
+    for (uint32_t i = from; i < to; ++i) spheres.Take(ordered[i]->Placement().centre, ordered[i]->Placement().radius);
+    return spheres.Box();
 }
 
 RendererBucket::Run& RendererBucket::RunOf(const MeshRenderer& renderer) {
@@ -159,27 +195,49 @@ void RendererBucket::QueueRun(Run& run, unsigned crossed, CameraView& view) {
     if (!run.colored || run.color != material.MainColor()) Recolor(run, material.MainColor());
     const bool allDrawn = mesh && run.drawable && view.SeesLayers(run.layers);
     if (allDrawn && crossed == 0) return view.batches.Add(*mesh, material, &ready[run.first], run.count, run.origins);
-    QueueShown(run, mesh, material, allDrawn, crossed, view);
+    if (allDrawn) return QueueInChunks(run, *mesh, material, crossed, view);
+    QueueShown(run, mesh, material, crossed, view);
 }
 
-// The members shown, in spans of neighbours with one copy each; the odd ones on their own.
-// `allDrawn`: every member draws, so only the crossed planes are left to test.
-void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material& material, bool allDrawn,
-                                unsigned crossed, CameraView& view) {
+// Every member draws, and the bucket's box crosses the planes in `crossed`: a chunk wholly on
+// their inner side is taken whole, one wholly behind one of them left out, and only the members
+// of a chunk that they cross are tested, against the planes that cross it.
+void RendererBucket::QueueInChunks(const Run& run, const Mesh& mesh, const Material& material, unsigned crossed,
+                                   CameraView& view) {
     const uint32_t end = run.first + run.count;
-    uint32_t span = run.first;
+    SpanQueue spans(view.batches, &mesh, material, ready.data(), run.origins, run.first);
+    for (uint32_t from = run.first, chunk = run.firstChunk; from < end; from += CHUNK, ++chunk) {
+        const uint32_t to = std::min(from + CHUNK, end);
+        unsigned chunkCrossed = 0;
+        const Frustum::Overlap overlap = view.frustum.Classify(chunks[chunk], chunkCrossed, crossed);
+        if (overlap == Frustum::Overlap::Outside) {
+            spans.LeaveOut(from, to);
+            view.culled += to - from;
+        } else if (overlap == Frustum::Overlap::Partly) {
+            for (uint32_t i = from; i < to; ++i) {
+                if (!view.Meets(ordered[i]->Placement(), chunkCrossed)) spans.LeaveOut(i, i + 1);
+            }
+        }
+    }
+    spans.Finish(end);
+}
+
+// Member by member, for a run with a hidden or odd member; the odd ones are drawn on their own.
+void RendererBucket::QueueShown(const Run& run, const Mesh* mesh, const Material& material, unsigned crossed,
+                                CameraView& view) {
+    const uint32_t end = run.first + run.count;
+    SpanQueue spans(view.batches, mesh, material, ready.data(), run.origins, run.first);
     for (uint32_t i = run.first; i < end; ++i) {
         MeshRenderer& renderer = *ordered[i];
-        const Member member = allDrawn ? Member::Drawn : Check(renderer, run, view);
+        const Member member = Check(renderer, run, view);
         if (mesh && member == Member::Drawn && (crossed == 0 || view.Meets(renderer.Placement(), crossed))) continue;
-        if (span < i) view.batches.Add(*mesh, material, &ready[span], i - span, run.origins);
-        span = i + 1;
+        spans.LeaveOut(i, i + 1);
         if (member == Member::Odd) {
             stale = true;
             view.Queue(renderer);
         }
     }
-    if (span < end) view.batches.Add(*mesh, material, &ready[span], end - span, run.origins);
+    spans.Finish(end);
 }
 
 // Odd: no longer in its run's mesh or material, so the ready data are out of date for it.

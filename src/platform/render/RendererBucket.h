@@ -58,7 +58,11 @@ private:
         unsigned layers = 0;
         Bounds origins{};      // around the members' positions
         uint32_t first = 0, count = 0;
+        uint32_t firstChunk = 0;  // its chunks are chunks[firstChunk...], CHUNK members each
     };
+    // A run's members are also taken CHUNK at a time, each chunk with the box around its
+    // members' spheres, so that a bucket partly in view tests chunks before members.
+    static constexpr uint32_t CHUNK = 8;
     enum class Member { Hidden, Drawn, Odd };
 
     void Prepare();
@@ -67,10 +71,11 @@ private:
     bool MeasureChangedMeshes();  // true when a member's mesh had changed
     void FindRuns();
     void FillRuns();
+    Bounds SpheresOf(uint32_t from, uint32_t to) const;  // the box around ordered[from, to)'s spheres
     Run& RunOf(const MeshRenderer& renderer);
     void QueueRun(Run& run, unsigned crossed, CameraView& view);
-    void QueueShown(const Run& run, const Mesh* mesh, const Material& material, bool allDrawn, unsigned crossed,
-                    CameraView& view);
+    void QueueShown(const Run& run, const Mesh* mesh, const Material& material, unsigned crossed, CameraView& view);
+    void QueueInChunks(const Run& run, const Mesh& mesh, const Material& material, unsigned crossed, CameraView& view);
     Member Check(const MeshRenderer& renderer, const Run& run, const CameraView& view) const;
     static bool InRun(const MeshRenderer& renderer, const Run& run);
     static bool Shown(const MeshRenderer& renderer);
@@ -80,6 +85,7 @@ private:
     std::vector<Run> runs;
     std::vector<MeshRenderer*> ordered;  // the members run by run
     std::vector<InstanceData> ready;     // ordered[i]'s instance is ready[i]
+    std::vector<Bounds> chunks;          // the runs' chunks, run by run
     Bounds box;                          // around the members' spheres
     bool stale = true;
     // The runs' drawable flags hold while no drawn field has changed since checkedAt.

@@ -128,24 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](MeshRenderer& r, const RenderTestScene& s) { r.mesh = s.cube.get(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BucketPartlyInView, DrawsThePiecesInsideTheVolumeAndCountsTheRestAsCulled) {
+// A row of 21 unit cubes across x, 1 apart, in one bucket, seen by an orthographic camera.
+struct PartView {
+    float orthographicSize;  // half the view's height; the view is 0.5625 times as wide
+    size_t drawn;            // the cubes whose bounding spheres (0.87 beyond their centres) meet it
+};
+
+void PrintTo(const PartView& c, std::ostream* out) { *out << "size " << c.orthographicSize; }
+
+class BucketPartlyInView : public ::testing::TestWithParam<PartView> {};
+
+TEST_P(BucketPartlyInView, DrawsThePiecesInsideTheVolumeAndCountsTheRestAsCulled) {
     RenderTestScene scene;
     Material& ground = scene.NewMaterial({0.6f, 0.8f, 0.6f, 1});
     Camera& camera = scene.AddCamera({0, 0, -10});
     camera.orthographic = true;
-    camera.orthographicSize = 5;  // 10 units high, 5.625 across at 540 x 960
+    camera.orthographicSize = GetParam().orthographicSize;
     std::vector<MeshRenderer*> row;
-    for (int i = 0; i < 21; ++i) row.push_back(&scene.AddCube({i - 10.0f, 0, 0}, ground));  // x from -10 to 10, 1 apart
+    for (int i = 0; i < 21; ++i) row.push_back(&scene.AddCube({i - 10.0f, 0, 0}, ground));  // x from -10 to 10
     scene.RenderFrame();
-    // Unit cubes reach 0.87 beyond their centres (the bounding sphere): |x| <= 3 meets the volume.
-    EXPECT_EQ(scene.device.InstancesOf(&ground), 7u);
-    EXPECT_EQ(scene.renderer.LastFrame().culled, 14u);
-    // A piece in view hidden while its bucket stays partly in view.
+    EXPECT_EQ(scene.device.InstancesOf(&ground), GetParam().drawn);
+    EXPECT_EQ(scene.renderer.LastFrame().culled, 21 - GetParam().drawn);
+    // The middle piece hidden, whatever else is in view.
     row[10]->GetSceneObject().layer = 31;
     camera.cullingMask = ~Layers::Mask(31);
     scene.RenderFrame();
-    EXPECT_EQ(scene.device.InstancesOf(&ground), 6u);
+    EXPECT_EQ(scene.device.InstancesOf(&ground), GetParam().drawn - 1);
 }
+
+// 5: |x| <= 3 in view; 12: |x| <= 7, so the middle eight lie wholly inside; 20: every cube.
+INSTANTIATE_TEST_SUITE_P(Sizes, BucketPartlyInView,
+                         ::testing::Values(PartView{5, 7}, PartView{12, 15}, PartView{20, 21}));
 
 // A box against the volume of a camera at the origin looking along +z (GL clip space from 1 to
 // 100 units ahead, 90 degrees across).
