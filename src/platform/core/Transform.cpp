@@ -38,15 +38,25 @@ Quaternion Transform::ConvertEuler() const {
 }
 
 void Transform::WorldChanged() {
-    if (worldStale) return;
-    worldStale = true;
-    if (watcher) [[unlikely]] TellWatcher();
-    if (!descendantsStale) StaleDescendants();
+    if (MarkStale()) StaleDescendants();
 }
 
-// Apart from the step above, which is small enough to be inlined where a walker moves.
+bool Transform::MarkStale() {
+    if (worldStale) return false;
+    worldStale = true;
+    if (watcher) [[unlikely]] TellWatcher();
+    return !descendantsStale;
+}
+
+// Out of line, so that the first step stays small enough to be inlined where a walker moves;
+// each call marks two levels, as a figure's parts mostly hang within two of its root.
 [[gnu::noinline]] void Transform::StaleDescendants() {
-    for (const auto& child : GetSceneObject().Children()) child->GetTransform().WorldChanged();
+    for (const auto& child : GetSceneObject().Children()) {
+        Transform& part = child->GetTransform();
+        if (!part.MarkStale()) continue;
+        for (const auto& grandchild : child->Children()) grandchild->GetTransform().WorldChanged();
+        part.descendantsStale = true;
+    }
     descendantsStale = true;
 }
 

@@ -117,6 +117,7 @@ private:
     // since they were last marked, which keeps repeated changes cheap: a walking figure that
     // nothing draws moves without touching its parts.
     void WorldChanged();
+    bool MarkStale();  // this one alone, and its watcher told; true when its descendants are not stale yet
     void StaleDescendants();
     void TellWatcher();
     // Its rotation, scale or parent changed: the matrix is rebuilt whole.

@@ -198,6 +198,27 @@ TEST(EulerAngles, ReadBackAsTheRotationTheyConvertToWhicheverReadComesFirst) {
     }
 }
 
+// A move of the root reaches every level of a long chain, whichever levels were read since the
+// last move (the marking walks the levels in steps of two).
+TEST(DeepChain, EveryLevelFollowsTheRootWhicheverLevelsWereRead) {
+    Runtime runtime;
+    std::vector<Transform*> chain;
+    for (int level = 0; level < 6; ++level) {
+        chain.push_back(&SceneObject::Create("level" + std::to_string(level)).GetTransform());
+        if (level > 0) chain[level]->SetParent(chain[level - 1], false);
+        chain[level]->SetLocalPosition({0, 1, 0});
+    }
+    for (size_t read : {5u, 2u, 3u, 0u, 4u}) {
+        chain[0]->SetLocalPosition({chain[0]->LocalPosition().x + 0.5f, 1, 0});  // every level stale
+        (void)chain[read]->Position();  // fresh down to this level only
+        const float x = chain[0]->LocalPosition().x + 0.5f;
+        chain[0]->SetLocalPosition({x, 1, 0});
+        for (size_t level = 0; level < chain.size(); ++level) {
+            EXPECT_TRUE(test::Near(chain[level]->Position(), {x, level + 1.0f, 0})) << "level " << level << " after reading " << read;
+        }
+    }
+}
+
 struct Chain {
     Transform& top;
     Transform& middle;
