@@ -15,7 +15,9 @@ Frustum Frustum::FromMatrix(const Matrix4x4& m) {
             const Vector3 normal{m(3, 0) + sign * m(row, 0), m(3, 1) + sign * m(row, 1), m(3, 2) + sign * m(row, 2)};
             const float length = normal.Magnitude();
             const float distance = m(3, 3) + sign * m(row, 3);
-            frustum.planes[next++] = length > 0 ? Plane{normal / length, distance / length} : Plane{};
+            const Vector3 unit = length > 0 ? normal / length : Vector3{};
+            frustum.planes[next++] = {unit, length > 0 ? distance / length : 0,
+                                      {std::fabs(unit.x), std::fabs(unit.y), std::fabs(unit.z)}};
         }
     }
     return frustum;
@@ -36,8 +38,7 @@ Frustum::Overlap Frustum::Classify(const Bounds& box, unsigned& crossed, unsigne
         if (!(tested >> i & 1)) continue;
         const Plane& plane = planes[i];
         const float centre = Vector3::Dot(plane.normal, box.center) + plane.distance;
-        const Vector3& e = box.extents;
-        const float reach = std::fabs(plane.normal.x) * e.x + std::fabs(plane.normal.y) * e.y + std::fabs(plane.normal.z) * e.z;
+        const float reach = Vector3::Dot(plane.reach, box.extents);
         if (centre < -reach) return Overlap::Outside;
         if (centre < reach) crossed |= 1u << i;
     }

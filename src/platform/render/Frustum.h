@@ -30,6 +30,7 @@ private:
     struct Plane {
         Vector3 normal;  // unit length, pointing into the volume
         float distance = 0;
+        Vector3 reach;   // the normal's components made positive: a box's half-size projects on it
     };
     Plane planes[6];
 };
