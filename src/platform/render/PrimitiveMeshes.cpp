@@ -152,11 +152,12 @@ std::unique_ptr<Mesh> WithFarStandIn(std::unique_ptr<Mesh> mesh, std::unique_ptr
 
 } // namespace
 
-// The round shapes that the crowd is made of have a sixth of the triangles where they look small,
-// and a fifteenth where they look tiny. A multiple of four segments keeps the bounds the full mesh
-// has, and each limit keeps the outline within a quarter of a pixel: bounds of 12 px in radius
-// hold a shape at most 7 px in radius, which twelve segments miss by 0.24 px; bounds of 5.5 px
-// hold one of 3.2 px, which eight segments miss by as much.
+// The round shapes that the crowd is made of have about a sixth of the triangles where they look
+// small, and a twelfth (capsule) or fifteenth (sphere) where they look tiny. A multiple of four
+// segments keeps the bounds the full mesh has, and each limit keeps the outline within a quarter
+// of a pixel: bounds of 12 px in radius hold a shape at most 7 px in radius, which twelve
+// segments miss by 0.24 px; bounds of 5.5 px hold one of 3.2 px, which eight segments miss by as
+// much.
 void InstallBuiltinMeshes(Resources& resources) {
     resources.Add("Cube", PrimitiveMeshes::Cube());
     resources.Add("Sphere", WithFarStandIn(PrimitiveMeshes::Sphere(),
