@@ -55,7 +55,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.moves = HasBody(collider);
     std::vector<Registered>& list = collider.moves ? movers : stills;
     collider.listIndex = static_cast<uint32_t>(list.size());
-    list.push_back({&collider, dynamic_cast<const BoxCollider*>(&collider)});
+    list.push_back({&collider, ComponentAs<BoxCollider>(&collider)});  // a type compare: a box is final
     stillsDirty = stillsDirty || !collider.moves;
     // A frame's lists of movers hold each mover at most once: grown with the list of them, here,
     // they never grow in a frame. Only a mover can grow it; the track's thousands of stills skip this.
