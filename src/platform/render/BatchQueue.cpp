@@ -31,11 +31,11 @@ void BatchQueue::Clear(Vector3 cameraPosition) {
     for (Group& group : groups) {
         group.pieces.clear();
         group.singles.clear();
+        group.placedSingles = 0;
         group.count = 0;
     }
 }
 
-// Singles are kept in the order they come, so a piece of them that is the group's last goes on.
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4& model, Vector3 centre,
                      float radius) {
     Group& group = Open(mesh, material);
@@ -44,18 +44,20 @@ void BatchQueue::Add(const Mesh& mesh, const Material& material, const Matrix4x4
     group.nearest = std::min(group.nearest, gap * gap);
     group.singles.push_back({model, material.MainColor()});
     ++group.count;
-    if (group.pieces.empty() || group.pieces.back().first) group.pieces.push_back({nullptr, group.singles.size() - 1, 0});
-    ++group.pieces.back().count;
 }
 
-// A run that goes on where the group's last one ends (a bucket's runs of one mesh) joins it.
+// The singles that came since the last piece become a piece before the run; a run that goes on
+// where the group's last one ends (a bucket's runs of one mesh) joins it.
 void BatchQueue::Add(const Mesh& mesh, const Material& material, const InstanceData* instances, size_t count,
                      const Bounds& origins) {
     Group& group = Open(mesh, material);
     if (SquaredDistance(origins, eye) < group.nearest) group.nearest = NearestIn(instances, count, group.nearest);
     group.count += count;
-    if (!group.pieces.empty() && group.pieces.back().first &&
-        group.pieces.back().first + group.pieces.back().count == instances) {
+    if (group.placedSingles < group.singles.size()) {
+        group.pieces.push_back({nullptr, group.placedSingles, group.singles.size() - group.placedSingles});
+        group.placedSingles = group.singles.size();
+    } else if (!group.pieces.empty() && group.pieces.back().first &&
+               group.pieces.back().first + group.pieces.back().count == instances) {
         group.pieces.back().count += count;
         return;
     }
@@ -93,7 +95,7 @@ BatchQueue::Group& BatchQueue::FindGroup(const Mesh& mesh, const Material* textu
     for (lastGroup = 0; lastGroup < groups.size(); ++lastGroup) {
         if (groups[lastGroup].mesh == &mesh && groups[lastGroup].textured == textured) return groups[lastGroup];
     }
-    groups.push_back({&mesh, textured, nullptr, 0, {}, {}, 0});
+    groups.push_back({&mesh, textured, nullptr, 0, {}, {}, 0, 0});
     return groups.back();
 }
 
@@ -108,6 +110,8 @@ int BatchQueue::Submit(RenderDevice& device) {
         for (const Piece& piece : group->pieces) {
             spans.push_back({piece.first ? piece.first : group->singles.data() + piece.own, piece.count});
         }
+        const size_t lastSingles = group->singles.size() - group->placedSingles;
+        if (lastSingles > 0) spans.push_back({group->singles.data() + group->placedSingles, lastSingles});
         device.DrawInstanced({group->mesh, group->material, spans, group->count});
     }
     if (groups.size() > KEPT_GROUPS) DropStaleGroups();

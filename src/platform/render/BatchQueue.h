@@ -42,9 +42,11 @@ private:
         const Material* textured;  // the material of a textured group; null for the plain one
         const Material* material;  // the first material added this frame
         float nearest;             // squared distance from the eye to its nearest instance
-        std::vector<Piece> pieces;        // this frame's, in order
+        // This frame's pieces in order, then the singles from placedSingles on.
+        std::vector<Piece> pieces;
         std::vector<InstanceData> singles;  // this frame's single instances
-        size_t count;                     // instances over all the pieces
+        size_t placedSingles;               // singles that are in pieces
+        size_t count;                       // instances in all
     };
     Group& Open(const Mesh& mesh, const Material& material);
     Group& GroupFor(const Mesh& mesh, const Material& material);
