@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -96,14 +97,39 @@ T* SceneObject::AddComponent() {
     return static_cast<T*>(&AddComponent(std::make_unique<T>()));
 }
 
-// The component as a T, or nullptr. A final registered type is recognised by its type record,
-// which is one pointer compare; other types need a dynamic_cast.
+namespace component_cast {
+
+template <class T>
+concept FinalWithOwnRecord = std::is_final_v<T> && std::is_same_v<typename T::RecordedClass, T>;
+
+// Whether each registered type is a T, by the type's index: worked out by a dynamic_cast the first
+// time a component of that type is asked about, then looked up. A component whose class has no
+// type record of its own (it shares its base's) is always cast.
+template <class T>
+T* ByTypeRecord(Component* component) {
+    enum Answer : signed char { UNKNOWN, IS, IS_NOT };
+    static std::vector<Answer> answers;
+    const TypeInfo& type = component->Type();
+    if (!type.cppType || *type.cppType != typeid(*component)) return dynamic_cast<T*>(component);
+    if (type.index >= answers.size()) answers.resize(type.index + 1, UNKNOWN);
+    Answer& answer = answers[type.index];
+    if (answer == UNKNOWN) answer = dynamic_cast<T*>(component) ? IS : IS_NOT;
+    return answer == IS ? static_cast<T*>(component) : nullptr;
+}
+
+} // namespace component_cast
+
+// The component as a T, or nullptr. A final type with a record of its own is recognised by it,
+// which is one pointer compare; for a base type the answer is kept per type, since a
+// dynamic_cast that fails walks the whole class tree.
 template <class T>
 T* ComponentAs(Component* component) {
-    if constexpr (std::is_final_v<T> && requires { T::StaticType(); }) {
+    if constexpr (component_cast::FinalWithOwnRecord<T>) {
         return &component->Type() == &T::StaticType() ? static_cast<T*>(component) : nullptr;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+        return component_cast::ByTypeRecord<T>(component);
     } else {
-        return dynamic_cast<T*>(component);
+        return dynamic_cast<T*>(component);  // an interface beside Component
     }
 }
 

@@ -38,6 +38,7 @@ public:
 // Inside a class: declares the type's description. The matching LIFESPAN_REGISTER_* goes in the .cpp.
 #define LIFESPAN_TYPE(Class)                                            \
 public:                                                                 \
+    using RecordedClass = Class; /* a subclass without its own record inherits both */ \
     static const ::platform::TypeInfo& StaticType();                    \
     const ::platform::TypeInfo& Type() const override { return StaticType(); }
 
