@@ -25,15 +25,20 @@ void MeshRenderer::OnAttach() { RendererIndex::Shared().Add(*this); }
 
 void MeshRenderer::OnDetach() { RendererIndex::Shared().Remove(*this); }
 
-// Visitors (loading, copies, the inspector) write the stored values: what they change is
-// counted here.
+// Visitors (loading, copies, the inspector) write the stored values: what they change in a
+// renderer the index has placed is counted here. Loads and copies fill renderers not placed yet.
 void MeshRenderer::Fields(FieldVisitor& f) {
+    if (!placement.placed) return VisitFields(f);
     const ObjectId meshBefore = mesh.Id(), materialBefore = material.Id();
     const bool enabledBefore = enabled;
+    VisitFields(f);
+    if (mesh.Id() != meshBefore || material.Id() != materialBefore || enabled != enabledBefore) DrawChanges::Note();
+}
+
+void MeshRenderer::VisitFields(FieldVisitor& f) {
     f("mesh", mesh.Stored());
     f("material", material.Stored());
     f("enabled", enabled.Stored());
-    if (mesh.Id() != meshBefore || material.Id() != materialBefore || enabled != enabledBefore) DrawChanges::Note();
 }
 
 } // namespace platform

@@ -58,6 +58,7 @@ public:
 private:
     friend class RendererIndex;
     friend class RendererList;
+    void VisitFields(FieldVisitor& f);
     InstanceList<MeshRenderer>::Entry listed{this};
     RendererPlacement placement;
 };
