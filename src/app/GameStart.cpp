@@ -17,6 +17,7 @@ platform::EngineOptions EngineOptionsFor(const AppOptions& options, int screenWi
     engineOptions.seed = options.seed;
     engineOptions.screenWidth = screenWidth;
     engineOptions.screenHeight = screenHeight;
+    engineOptions.drawsPictures = !options.headless;
     return engineOptions;
 }
 

@@ -53,7 +53,7 @@ Engine::Engine(EngineOptions opts)
     DeveloperConsole::Instance().Register<Inspector>();
     Screen::FitToSurface(options.screenWidth, options.screenHeight);
     InstallBuiltinMeshes(resources);
-    InstallTextureLoader(resources);
+    InstallTextureLoader(resources, options.drawsPictures ? TexturePixels::Kept : TexturePixels::ReadWhenAsked);
     InstallBuildManifest(resources);
     // A clip loads on its first use, by then with the backend the run plays on (SetAudio comes first).
     resources.AddFileLoader("audio", ".wav", [this](const std::string& path, const std::string& name) -> std::unique_ptr<Object> {

@@ -35,6 +35,7 @@ struct EngineOptions {
     uint64_t seed = 1;
     int screenWidth = 540;                   // pixels; a window reports its real size instead
     int screenHeight = 960;
+    bool drawsPictures = true;               // false headless: textures keep their size, not their pixels
 
     static std::string DefaultDataDir();     // DataFolder::Default(): the built or installed data/
     static std::string DefaultUserDir();     // $XDG_DATA_HOME/lifespan, else ~/.local/share/lifespan

@@ -35,6 +35,7 @@ Texture::Texture(int w, int h, Color32 fill)
     : width(std::max(w, 0)), height(std::max(h, 0)), pixels(static_cast<size_t>(width) * height, fill) {}
 
 Color32 Texture::GetPixel(int x, int y) const {
+    if (reread) Recall();
     if (pixels.empty()) return {0, 0, 0, 0};
     x = Mathf::Clamp(x, 0, width - 1);
     y = Mathf::Clamp(y, 0, height - 1);
@@ -43,6 +44,7 @@ Color32 Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color32 value) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (reread) Recall();
     pixels[static_cast<size_t>(y) * width + x] = value;
     ++version;
 }
@@ -56,7 +58,21 @@ void Texture::SetPixels(int newWidth, int newHeight, std::vector<Color32> newPix
     width = newWidth;
     height = newHeight;
     pixels = std::move(newPixels);
+    reread = nullptr;
     ++version;
+}
+
+void Texture::LetPixelsGo(PixelSource source) {
+    reread = std::move(source);
+    std::vector<Color32>().swap(pixels);
+}
+
+// A source that cannot give the pixels back still leaves the texture its size, clear.
+void Texture::Recall() const {
+    const PixelSource source = std::move(reread);
+    reread = nullptr;
+    pixels = source(width, height);
+    if (pixels.size() != static_cast<size_t>(width) * height) pixels.assign(static_cast<size_t>(width) * height, {0, 0, 0, 0});
 }
 
 void Texture::SetFilter(TextureFilter value) {

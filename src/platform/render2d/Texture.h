@@ -12,6 +12,7 @@
 #include "platform/math/Color.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,11 +29,18 @@ public:
 
     int Width() const { return width; }                   // pixels
     int Height() const { return height; }                 // pixels
-    const std::vector<Color32>& Pixels() const { return pixels; }  // row-major, bottom row first
+    const std::vector<Color32>& Pixels() const {                   // row-major, bottom row first
+        if (reread) Recall();
+        return pixels;
+    }
     Color32 GetPixel(int x, int y) const;                 // clamped to the nearest edge; clear when empty
     void SetPixel(int x, int y, Color32 value);           // ignored outside the texture
     // Replaces size and pixels; a pixel count that does not match gets a message and no change.
     void SetPixels(int newWidth, int newHeight, std::vector<Color32> newPixels);
+    // For a run that draws nothing: keeps the size and lets the pixels go; `reread` gives back
+    // width × height of them the first time anything asks.
+    using PixelSource = std::function<std::vector<Color32>(int width, int height)>;
+    void LetPixelsGo(PixelSource reread);
 
     TextureFilter Filter() const { return filter; }
     void SetFilter(TextureFilter value);
@@ -49,7 +57,10 @@ public:
 private:
     int width = 0;
     int height = 0;
-    std::vector<Color32> pixels;
+    void Recall() const;
+
+    mutable std::vector<Color32> pixels;
+    mutable PixelSource reread;  // set while the pixels are let go
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrap = TextureWrap::Clamp;
     uint32_t version = 1;

@@ -53,6 +53,27 @@ TEST_F(TextureLoaderTest, ABrokenFileGetsOneMessageNamingItAndNoTexture) {
     EXPECT_EQ(naming, 1) << log.All();
 }
 
+// A run that draws nothing keeps a picture's size and reads its pixels again only when asked.
+TEST_F(TextureLoaderTest, APictureThatLetItsPixelsGoReadsThemAgainWhenAsked) {
+    const std::string path = data.File("textures/Stripes.png");
+    WriteStripes(path);
+    const auto kept = LoadPngTexture(path, "Stripes");
+    const auto sized = LoadPngTexture(path, "Stripes", TexturePixels::ReadWhenAsked);
+    ASSERT_NE(sized, nullptr) << log.All();
+    EXPECT_EQ(sized->Width(), 2);
+    EXPECT_EQ(sized->Height(), 3);
+    EXPECT_EQ(sized->GetPixel(1, 1), (Color32{0, 255, 0, 128}));
+    EXPECT_EQ(sized->Pixels(), kept->Pixels());
+    EXPECT_EQ(log.lines.size(), 0u) << log.All();
+
+    const auto changed = LoadPngTexture(path, "Stripes", TexturePixels::ReadWhenAsked);
+    std::filesystem::remove(path);
+    ASSERT_EQ(changed->Pixels().size(), 6u) << "the size it was loaded with, clear";
+    EXPECT_EQ(changed->GetPixel(1, 2), (Color32{0, 0, 0, 0}));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.Contains(path)) << log.All();
+}
+
 TEST(TextureLoader, AMissingFileGetsAMessageAndNoTexture) {
     testing_support::LogCapture log;
     EXPECT_EQ(LoadPngTexture("/nonexistent/Nothing.png", "Nothing"), nullptr);
