@@ -16,10 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string UserFolder(const AppOptions& options) {
-    return options.userDir.empty() ? platform::EngineOptions::DefaultUserDir() : options.userDir;
-}
-
 // The store's file as it is before the engine reads it; "{}" for none or one the store could not use either.
 std::string StoreText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -82,7 +78,7 @@ void SessionTools::PrepareRecording(const AppOptions& options) {
     session.scene = options.scene;
     session.assets = options.dataDir;
     session.fixedStep = options.headless || options.fixedStep;
-    session.startStore = StoreText(UserFolder(options) + "/prefs.json");
+    session.startStore = StoreText(platform::EngineOptions::UserDirOr(options.userDir) + "/prefs.json");
 }
 
 void SessionTools::Attach(platform::Engine& engine) {

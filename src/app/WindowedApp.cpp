@@ -123,8 +123,7 @@ private:
 int RunWindowed(const AppOptions& options, SessionTools& session) {
     platform::SdlWindow window;
     if (!window.Open({.title = "Lifespan", .width = options.width, .height = options.height})) return 1;
-    const std::string userFolder = options.userDir.empty() ? platform::EngineOptions::DefaultUserDir() : options.userDir;
-    platform::GlProgramCache::SetFolder(userFolder + "/shaders");
+    platform::GlProgramCache::SetFolder(platform::EngineOptions::UserDirOr(options.userDir) + "/shaders");
     WindowedRun run(options, window, session);
     return run.Run();
 }

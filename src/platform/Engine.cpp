@@ -45,8 +45,10 @@ std::string EngineOptions::DefaultUserDir() {
     return "lifespan-data";
 }
 
+std::string EngineOptions::UserDirOr(const std::string& chosen) { return chosen.empty() ? DefaultUserDir() : chosen; }
+
 Engine::Engine(EngineOptions opts)
-    : options(std::move(opts)), prefs((options.userDir.empty() ? EngineOptions::DefaultUserDir() : options.userDir) + "/prefs.json"),
+    : options(std::move(opts)), prefs(EngineOptions::UserDirOr(options.userDir) + "/prefs.json"),
       resources(options.dataDir), script(inputQueue), audio(std::make_unique<SilentAudio>()),
       haptics(std::make_unique<NoHaptics>()), runtime({options.fixedDeltaTime, options.seed}), physics(runtime) {
     ReadBuildList();

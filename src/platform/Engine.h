@@ -39,6 +39,7 @@ struct EngineOptions {
 
     static std::string DefaultDataDir();     // DataFolder::Default(): the built or installed data/
     static std::string DefaultUserDir();     // $XDG_DATA_HOME/lifespan, else ~/.local/share/lifespan
+    static std::string UserDirOr(const std::string& chosen);  // `chosen`, or DefaultUserDir() if empty
 };
 
 class Engine {
