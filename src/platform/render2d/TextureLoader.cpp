@@ -23,34 +23,41 @@ std::vector<Color32> BottomRowFirst(const unsigned char* rgba, int width, int he
     return pixels;
 }
 
+// The picture in the file, bottom row first; no pixels when it cannot be read (stb says why).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+};
+
+Picture Decode(const std::string& path) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* rgba = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (rgba) picture.pixels = BottomRowFirst(rgba, picture.width, picture.height);
+    stbi_image_free(rgba);
+    return picture;
+}
+
 // The file's pixels, read again for a texture that let them go; a file changed since load gets
 // a message and clear pixels of the size it had.
 std::vector<Color32> ReadAgain(const std::string& path, int width, int height) {
-    int w = 0, h = 0, channels = 0;
-    unsigned char* rgba = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    std::vector<Color32> pixels;
-    if (rgba && w == width && h == height) {
-        pixels = BottomRowFirst(rgba, w, h);
-    } else {
-        Log::Warning("texture " + path + " changed since it was loaded and could not be read again; it is drawn clear");
-    }
-    stbi_image_free(rgba);
-    return pixels;
+    Picture picture = Decode(path);
+    if (!picture.pixels.empty() && picture.width == width && picture.height == height) return std::move(picture.pixels);
+    Log::Warning("texture " + path + " changed since it was loaded and could not be read again; it is drawn clear");
+    return {};
 }
 
 } // namespace
 
 std::unique_ptr<Texture> LoadPngTexture(const std::string& path, const std::string& name, TexturePixels pixels) {
-    int width = 0, height = 0, channels = 0;
-    unsigned char* rgba = stbi_load(path.c_str(), &width, &height, &channels, 4);
-    if (!rgba) {
+    Picture picture = Decode(path);
+    if (picture.pixels.empty()) {
         Log::Warning("texture " + path + " could not be read (" + stbi_failure_reason() + "); it is left out");
         return nullptr;
     }
     auto texture = std::make_unique<Texture>();
     texture->name = name;
-    texture->SetPixels(width, height, BottomRowFirst(rgba, width, height));
-    stbi_image_free(rgba);
+    texture->SetPixels(picture.width, picture.height, std::move(picture.pixels));
     if (pixels == TexturePixels::ReadWhenAsked) {
         texture->LetPixelsGo([path](int w, int h) { return ReadAgain(path, w, h); });
     }
