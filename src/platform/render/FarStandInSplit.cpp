@@ -27,8 +27,7 @@ size_t FarStandInSplit::Split(const Mesh& mesh, std::span<const InstanceSpan> sp
     StartChain(mesh);
     for (const InstanceSpan& span : spans) {
         for (const InstanceData& instance : std::span(span.first, span.count)) {
-            const size_t tier = tierCount == 1 ? 0 : TierOf(ScreenRadius(mesh.GetBounds(), instance.model));
-            tiers[tier].instances.push_back(instance);
+            tiers[TierOf(ScreenRadius(mesh.GetBounds(), instance.model))].instances.push_back(instance);
         }
     }
     return tierCount;
