@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 using testing_support::RoundWorld;
@@ -24,13 +23,6 @@ RoundRow Row(int round, float distance, int reward, std::array<int, 3> levels, s
     row.levels = levels;
     row.nextPrices = prices;
     return row;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // Three rounds: the first reward buys nothing, Speed reaches its limit in round 2, the others never.
@@ -64,7 +56,7 @@ TEST(BalanceReport, TheCsvHasOneRowARoundAndLeavesThePriceOfAMaxedUpgradeEmpty) 
     TempDir folder;
     std::string error;
     ASSERT_TRUE(WriteBalanceReport(folder.Path(), ROWS, "good", error)) << error;
-    std::istringstream csv(Read(folder.File("rounds.csv")));
+    std::istringstream csv(testing_support::ReadText(folder.File("rounds.csv")));
     std::vector<std::string> lines;
     for (std::string line; std::getline(csv, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 4u);
@@ -72,7 +64,7 @@ TEST(BalanceReport, TheCsvHasOneRowARoundAndLeavesThePriceOfAMaxedUpgradeEmpty) 
                         "ramp_next_price,speed_next_price,earnings_next_price");
     EXPECT_EQ(lines[2], "2,2,good,1,5000.00,50.00,2000,4000,0,3,0,15,,20");
     EXPECT_EQ(lines[3], "3,3,good,1,9600.50,96.00,14400,43200,4,3,1,40,,25");
-    EXPECT_EQ(Read(folder.File("summary.txt")), BalanceSummary(ROWS, "good"));
+    EXPECT_EQ(testing_support::ReadText(folder.File("summary.txt")), BalanceSummary(ROWS, "good"));
 
     EXPECT_FALSE(WriteBalanceReport(folder.File("missing"), ROWS, "good", error));
     EXPECT_NE(error.find("missing/rounds.csv: cannot be written"), std::string::npos) << error;
@@ -96,7 +88,7 @@ TEST(BalanceReport, TheBotsRowsAreTheRoundsItPrintedAndItsReportHoldsThem) {
     EXPECT_EQ(rows[1].result.run, 2);
     EXPECT_EQ(rows[1].balance, PersistableState::Instance()->currency);
     EXPECT_EQ(rows[0].nextPrices[1], 9) << "the price of the first Speed level, from the upgrade database";
-    EXPECT_NE(Read(folder.File("rounds.csv")).find("\n2,2,perfect,1,"), std::string::npos);
+    EXPECT_NE(testing_support::ReadText(folder.File("rounds.csv")).find("\n2,2,perfect,1,"), std::string::npos);
     EXPECT_NE(out.str().find("report: " + folder.Path() + "/rounds.csv"), std::string::npos);
 }
 

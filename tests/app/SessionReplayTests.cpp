@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 
 using testing_support::TempDir;
 
@@ -27,13 +25,6 @@ Played Play(AppOptions options) {
     played.status = stop ? *stop : RunHeadless(options, session);
     played.printed = testing::internal::GetCapturedStdout();
     return played;
-}
-
-std::string Read(const std::string& path) {
-    std::ifstream file(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 std::string Fixture(const std::string& name) { return std::string(LIFESPAN_SESSION_FIXTURES) + "/" + name + ".json"; }
@@ -56,7 +47,7 @@ TEST_P(KeptSessions, ReplayAsRecorded) {
     const Played played = Play(options);
     EXPECT_EQ(played.status, 0) << played.printed;
     EXPECT_NE(played.printed.find("replay: the same as recorded"), std::string::npos) << played.printed;
-    const std::string store = Read(folder.File("prefs.json"));
+    const std::string store = testing_support::ReadText(folder.File("prefs.json"));
     for (const char* fragment : GetParam().savedAtTheEnd) EXPECT_NE(store.find(fragment), std::string::npos) << fragment << " in " << store;
 }
 
@@ -89,7 +80,7 @@ TEST(SessionReplay, ARecordedBotRunReplaysToTheSameRoundsAndProgressWithoutTheBo
 
 TEST(SessionReplay, AReplayThatEndsOtherwiseSaysSoAndFails) {
     TempDir folder;
-    std::string session = Read(Fixture("settings-menus"));
+    std::string session = testing_support::ReadText(Fixture("settings-menus"));
     const size_t end = session.find("\"endRecord\"");
     ASSERT_NE(end, std::string::npos);
     session.replace(session.find("currency", end), 8, "currenzy");

@@ -26,6 +26,11 @@ TempDir::~TempDir() {
     fs::remove_all(path, ignored);
 }
 
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void TempDir::Write(const std::string& relative, const std::string& text) const {
     fs::path file = fs::path(path) / relative;
     fs::create_directories(file.parent_path());

@@ -41,6 +41,9 @@ private:
     int sinkId;
 };
 
+// The whole file at `path`, byte for byte; empty when it cannot be read.
+std::string ReadText(const std::string& path);
+
 // Limits the size of every file this process writes, as a full disk would: a write that would
 // cross `bytes` writes up to it, the next fails with EFBIG. A negative number lifts the limit.
 void LimitFileSizes(long long bytes);

@@ -13,18 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 
 namespace platform {
 namespace {
 
 using testing_support::LogCapture;
 using testing_support::TempDir;
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
@@ -65,7 +59,7 @@ TEST_P(BrokenAtlasFile, IsNotRead) {
     const std::string path = folder.File("Face.atlas");
     std::string error;
     ASSERT_TRUE(SmallAtlas().Write(path, error));
-    std::string bytes = ReadBytes(path);
+    std::string bytes = testing_support::ReadText(path);
     GetParam().damage(bytes);
     WriteBytes(path, bytes);
     FontAtlasFile read;
@@ -97,7 +91,7 @@ TEST(FontAtlasFile, AFontWritesItsBuiltAtlasAndTheNextOneReadsIt) {
     ASSERT_NE(built, nullptr);
     ASSERT_TRUE(std::filesystem::exists(copy.atlasFile));
     // Mark one field value in the file: a font that reads the file shows the mark.
-    std::string bytes = ReadBytes(copy.atlasFile);
+    std::string bytes = testing_support::ReadText(copy.atlasFile);
     bytes.back() = '\x5a';
     WriteBytes(copy.atlasFile, bytes);
     Font second(copy.font);
@@ -114,7 +108,7 @@ TEST(FontAtlasFile, AnAtlasOfAnotherFontIsBuiltAgainAndReplaced) {
     std::filesystem::copy_file(DataFolder::Default() + "/fonts/DejaVuSans-Bold.atlas", copy.atlasFile);
     Font font(copy.font);
     ASSERT_NE(font.Atlas(), nullptr);
-    EXPECT_EQ(ReadBytes(copy.atlasFile), ReadBytes(DataFolder::Default() + "/fonts/DejaVuSans.atlas"))
+    EXPECT_EQ(testing_support::ReadText(copy.atlasFile), testing_support::ReadText(DataFolder::Default() + "/fonts/DejaVuSans.atlas"))
         << "the regular face's own atlas, as the game ships it";
 }
 

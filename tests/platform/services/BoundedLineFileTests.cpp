@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,14 +15,9 @@ namespace fs = std::filesystem;
 using testing_support::LogCapture;
 using testing_support::TempDir;
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> LinesOf(const std::string& path) {
     std::vector<std::string> lines;
-    std::istringstream text(Read(path));
+    std::istringstream text(testing_support::ReadText(path));
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
 }
